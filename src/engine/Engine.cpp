@@ -1,0 +1,32 @@
+#include "engine/Engine.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Application.h"
+#include "engine/system/Time.h"
+
+namespace qingya {
+
+Engine::Engine() { Scene::Instance(); }
+
+Engine::~Engine() {
+  Scene::Instance().Root().DestroyChildren();
+  Scene::Instance().FreeDestroyed();
+  EndRun();
+}
+
+void Engine::Step(float realSeconds) {
+  Scene& scene = Scene::Instance();
+  Time::Advance(realSeconds);
+  const auto finishedLoads = Assets::Instance().TakeCompletions();
+  for (const Action& completion : finishedLoads) Log::Guard("finishing a load: ", completion);
+  scene.RunStarts();
+  scene.RunUpdates();
+  scene.RunAnimations();
+  Log::Guard("arranging: ", [&] { scene.Root().UpdateLayout(); });
+  scene.FreeDestroyed();
+}
+
+void Engine::Quit() { Log::Guard("quitting: ", Application::Instance().onQuit); }
+
+}  // namespace qingya

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Node.h"
+
+namespace qingya {
+
+class Image;
+
+/// One owner's asset requests. Each finishes in a later frame, in request order, unless the loader has been
+/// cleared or freed by then.
+class LoaderBase {
+ public:
+  /// Builds the layout `key` under `parent`. The instance lives until someone destroys it. `done` is not
+  /// called when the layout cannot be built or the parent is gone.
+  void LoadObject(const std::string& key, NodeArg parent, Callback<Node&> done);
+  template <class T>
+  void LoadObject(const std::string& key, NodeArg parent, Callback<T&> done) {
+    LoadObject(key, parent, WithComponent<T>(std::move(done)));
+  }
+
+  /// As `LoadObject`, but the instance belongs to this loader, and `done` gets null on failure.
+  void InstantiateObjectAsync(const std::string& key, NodeArg parent, Callback<Node*> done);
+  template <class T>
+  void InstantiateObjectAsync(const std::string& key, NodeArg parent, Callback<T&> done) {
+    InstantiateObjectAsync(key, parent, [found = WithComponent<T>(std::move(done))](Node* instance) {
+      if (instance) found(*instance);
+    });
+  }
+
+  /// Passes the parsed asset, or null when it is missing or malformed.
+  template <class T>
+  void Load(const std::string& key, Callback<std::shared_ptr<const T>> done) {
+    Request([key, done] { done(Assets::Get<T>(key)); });
+  }
+
+  /// Passes the file of every asset of a kind, or runs `fail` when there is none or one cannot be read.
+  void LoadLabel(AssetKind label, Callback<const std::vector<AssetFile>&> done, Action fail);
+
+  /// Blanks `image` and shows the sprite `key` in it once that has loaded. The last request for an image
+  /// wins.
+  void SetImageIcon(const Ref<Image>& image, const std::string& key, Action done = {});
+
+  /// Destroys an instance of this loader's.
+  void Release(Node& instance);
+  /// Drops the unfinished requests and destroys the instances that belong to this loader.
+  void Clear();
+
+ private:
+  template <class T>
+  static Callback<Node&> WithComponent(Callback<T&> done) {
+    return [done = std::move(done)](Node& instance) {
+      if (T* component = instance.GetComponent<T>()) return done(*component);
+      Log::Error("the layout {} lacks the component that was asked for", instance.name);
+    };
+  }
+
+  void Request(Action completion);
+
+  /// The owner of the unfinished requests.
+  std::unique_ptr<Object> ticket = std::make_unique<Object>();
+  std::vector<Ref<Node>> instances;
+};
+
+}  // namespace qingya
