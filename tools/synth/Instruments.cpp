@@ -22,7 +22,8 @@ float FingeredHertz(const Note& note, float time, float vibratoDepth) {
 
 /// A sweep takes the whole note.
 float SweptHertz(const Note& note, float time) {
-  return note.hertz * std::pow(note.endHertz / note.hertz, std::min(1.0f, time / static_cast<float>(note.seconds)));
+  return note.hertz *
+         std::pow(note.endHertz / note.hertz, std::min(1.0f, time / static_cast<float>(note.seconds)));
 }
 
 Samples Faded(Samples sound, float attack, float release) {
@@ -53,7 +54,8 @@ Samples Pluck(const Note& note, Noise& noise, const String& string) {
 
   for (int harmonic = 1; harmonic <= kHarmonics && harmonic * note.hertz < kSampleRate / 4; ++harmonic) {
     const float n = static_cast<float>(harmonic);
-    const float strength = 0.6f * std::sin(kTurn / 2 * n * string.pluckPoint) * std::pow(n, string.brightness - 2);
+    const float strength =
+        0.6f * std::sin(kTurn / 2 * n * string.pluckPoint) * std::pow(n, string.brightness - 2);
     const float phase = noise.Next();
     for (size_t i = 0; i < lead; ++i) wave[i] += strength * std::sin(kTurn * n * i / period + phase);
   }
@@ -85,7 +87,8 @@ Samples Sustain(const Note& note, Noise& noise, const Breath& breath) {
   for (size_t i = 0; i < sound.size(); ++i) {
     if (i % kControlStride == 0) {
       hertz = FingeredHertz(note, SecondsAt(i), breath.vibratoDepth);
-      swell = 0.75f + 0.25f * std::sin(kTurn / 2 * std::min(1.0f, 0.15f + static_cast<float>(i) / sound.size()));
+      swell =
+          0.75f + 0.25f * std::sin(kTurn / 2 * std::min(1.0f, 0.15f + static_cast<float>(i) / sound.size()));
       opening = swell * (0.6f + 0.4f * Ease(SecondsAt(i) / (2 * breath.attack)));
     }
     phase += hertz / kSampleRate;
@@ -109,15 +112,16 @@ struct Mode {
   float ringSeconds;
 };
 
-constexpr Mode kBell[] = {{0.5f, 0.12f, 5},  {1, 0.35f, 4.5f},    {1.004f, 0.12f, 4}, {2, 0.16f, 2.6f},
+constexpr Mode kBell[] = {{0.5f, 0.12f, 5},    {1, 0.35f, 4.5f},     {1.004f, 0.12f, 4},  {2, 0.16f, 2.6f},
                           {3.01f, 0.1f, 1.6f}, {4.17f, 0.07f, 0.9f}, {5.43f, 0.04f, 0.5f}};
 constexpr Mode kChime[] = {{1, 0.5f, 1.6f}, {2.76f, 0.12f, 0.5f}, {5.4f, 0.05f, 0.18f}};
 constexpr Mode kBlock[] = {{1, 0.7f, 0.11f}, {1.58f, 0.25f, 0.06f}, {2.9f, 0.15f, 0.03f}};
-constexpr Mode kSteel[] = {{1, 0.25f, 0.7f},     {1.41f, 0.22f, 0.55f}, {1.93f, 0.18f, 0.6f},
+constexpr Mode kSteel[] = {{1, 0.25f, 0.7f},      {1.41f, 0.22f, 0.55f}, {1.93f, 0.18f, 0.6f},
                            {2.62f, 0.15f, 0.35f}, {3.37f, 0.1f, 0.25f},  {4.21f, 0.08f, 0.15f}};
-constexpr Mode kGong[] = {{1, 0.3f, 6},        {1.012f, 0.14f, 5},  {1.51f, 0.17f, 4.5f}, {2.02f, 0.14f, 4},
-                          {2.47f, 0.12f, 3.6f}, {2.98f, 0.1f, 3.2f}, {3.73f, 0.08f, 3},    {4.61f, 0.07f, 2.6f},
-                          {5.87f, 0.05f, 2.2f}, {7.3f, 0.04f, 1.9f}, {9.1f, 0.03f, 1.5f},  {12.4f, 0.02f, 1.2f}};
+constexpr Mode kGong[] = {{1, 0.3f, 6},        {1.012f, 0.14f, 5},   {1.51f, 0.17f, 4.5f},
+                          {2.02f, 0.14f, 4},   {2.47f, 0.12f, 3.6f}, {2.98f, 0.1f, 3.2f},
+                          {3.73f, 0.08f, 3},   {4.61f, 0.07f, 2.6f}, {5.87f, 0.05f, 2.2f},
+                          {7.3f, 0.04f, 1.9f}, {9.1f, 0.03f, 1.5f},  {12.4f, 0.02f, 1.2f}};
 
 /// The first mode rings longest.
 Samples Strike(const Note& note, std::span<const Mode> modes, float attack) {
@@ -144,12 +148,14 @@ Samples Drum(const Note& note, Noise& noise) {
     phase += kTurn * note.hertz * (1 + 0.7f * std::exp(-45 * time)) / kSampleRate;
     const float fall = std::exp(-6 * time / ring);
     const float overtones = 0.3f * std::sin(1.59f * phase) + 0.2f * std::sin(2.3f * phase);
-    sound[i] = 0.7f * fall * (std::sin(phase) + fall * overtones) + slap.Next(noise.Next()) * std::exp(-50 * time);
+    sound[i] =
+        0.7f * fall * (std::sin(phase) + fall * overtones) + slap.Next(noise.Next()) * std::exp(-50 * time);
   }
   return Faded(std::move(sound), 0.001f, 0.03f);
 }
 
-/// Noise round the note's pitch, as loud at any pitch, shaped by `loudness` of the note's progress from 0 to 1.
+/// Noise round the note's pitch, as loud at any pitch, shaped by `loudness` of the note's progress from 0
+/// to 1.
 Samples Rush(const Note& note, Noise& noise, float sharpness, float (*loudness)(float)) {
   Samples sound(SampleCount(note.seconds));
   BandPass band(note.hertz, sharpness);
@@ -182,7 +188,8 @@ Samples Growl(const Note& note, Noise& noise) {
   return Faded(std::move(sound), 0.03f, static_cast<float>(note.seconds) / 2);
 }
 
-constexpr String kZither{.ringSeconds = 4.2f, .brightness = 0.55f, .pluckPoint = 0.19f, .vibratoDepth = 0.006f};
+constexpr String kZither{
+    .ringSeconds = 4.2f, .brightness = 0.55f, .pluckPoint = 0.19f, .vibratoDepth = 0.006f};
 constexpr String kLute{.ringSeconds = 1.4f, .brightness = 0.9f, .pluckPoint = 0.13f, .vibratoDepth = 0};
 constexpr Breath kFlute{{0.3f, 0.1f, 0.06f, 0.018f, 0.012f, 0.004f}, 0.08f, 0.007f, 0.05f, 0.12f};
 constexpr Breath kFiddle{

@@ -85,8 +85,10 @@ Stereo Render(const Score& score) {
   for (const Player& player : score.players) AddPlayer(player, noise, mix);
   for (size_t side = 0; side < mix.size(); ++side) {
     AddReverb(mix[side], score.reverb, side * 29);
-    if (score.isLoop) WrapTail(mix[side], length);
-    else FadeOut(mix[side], length);
+    if (score.isLoop)
+      WrapTail(mix[side], length);
+    else
+      FadeOut(mix[side], length);
     mix[side].resize(length);
   }
   Normalise(mix, score.peak);
@@ -109,7 +111,8 @@ void WriteWave(const Stereo& sound, std::ostream& file) {
   bytes += "data";
   AppendLittleEndian(bytes, dataBytes, 4);
   for (size_t i = 0; i < sound[0].size(); ++i) {
-    for (const Samples& side : sound) AppendLittleEndian(bytes, static_cast<size_t>(std::lround(side[i] * 32767)), 2);
+    for (const Samples& side : sound)
+      AppendLittleEndian(bytes, static_cast<size_t>(std::lround(side[i] * 32767)), 2);
   }
   file << bytes;
 }

@@ -9,7 +9,8 @@ namespace qingya::synth {
 
 using Stereo = std::array<Samples, 2>;
 
-/// Plays the score. The result is exactly as long as the score says, and its loudest sample is the score's peak.
+/// Plays the score. The result is exactly as long as the score says, and its loudest sample is the score's
+/// peak.
 Stereo Render(const Score& score);
 
 /// Writes a 16-bit WAV file.

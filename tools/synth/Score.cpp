@@ -96,14 +96,22 @@ class ScoreReader {
   double Seconds(double beats) const { return beats * 60 / tempo; }
 
   void ReadSetting(std::string_view name, std::string_view value) {
-    if (name == "tempo") tempo = Number(value, 20, 400);
-    else if (name == "key") keyHertz = HertzOfKey(value);
-    else if (name == "bar") beatsPerBar = Number(value, 1, 16);
-    else if (name == "length") length = Number(value, 0.01, 1000);
-    else if (name == "loop") score.isLoop = true;
-    else if (name == "reverb") score.reverb = static_cast<float>(Number(value, 0, 1));
-    else if (name == "peak") score.peak = static_cast<float>(Number(value, 0.01, 0.9));
-    else Fail("unknown setting", name);
+    if (name == "tempo")
+      tempo = Number(value, 20, 400);
+    else if (name == "key")
+      keyHertz = HertzOfKey(value);
+    else if (name == "bar")
+      beatsPerBar = Number(value, 1, 16);
+    else if (name == "length")
+      length = Number(value, 0.01, 1000);
+    else if (name == "loop")
+      score.isLoop = true;
+    else if (name == "reverb")
+      score.reverb = static_cast<float>(Number(value, 0, 1));
+    else if (name == "peak")
+      score.peak = static_cast<float>(Number(value, 0.01, 0.9));
+    else
+      Fail("unknown setting", name);
   }
 
   void StartPlayer(std::istream& words) {
@@ -118,13 +126,20 @@ class ScoreReader {
     while (words >> word) {
       std::string_view name = word;
       const std::string_view value = CutAfter(name, '=');
-      if (name == "level") player.level = static_cast<float>(Number(value, 0, 10));
-      else if (name == "pan") player.pan = static_cast<float>(Number(value, -1, 1));
-      else if (name == "step") stave.step = Number(value, 0.001, 64);
-      else if (name == "octave") stave.octave = Number(value, -4, 4);
-      else if (name == "start") stave.start = Number(value, 0, length);
-      else if (name == "repeat") stave.repeat = static_cast<int>(Number(value, 1, 256));
-      else Fail("unknown option", name);
+      if (name == "level")
+        player.level = static_cast<float>(Number(value, 0, 10));
+      else if (name == "pan")
+        player.pan = static_cast<float>(Number(value, -1, 1));
+      else if (name == "step")
+        stave.step = Number(value, 0.001, 64);
+      else if (name == "octave")
+        stave.octave = Number(value, -4, 4);
+      else if (name == "start")
+        stave.start = Number(value, 0, length);
+      else if (name == "repeat")
+        stave.repeat = static_cast<int>(Number(value, 1, 256));
+      else
+        Fail("unknown option", name);
     }
   }
 
@@ -144,7 +159,8 @@ class ScoreReader {
 
   void ReadWord(std::string_view word) {
     if (word == "|") {
-      if (std::abs(std::remainder(stave.beat, beatsPerBar)) > kBeatTolerance) Fail("the bar is not full at", word);
+      if (std::abs(std::remainder(stave.beat, beatsPerBar)) > kBeatTolerance)
+        Fail("the bar is not full at", word);
       return;
     }
     const std::string_view beatsText = CutAfter(word, ':');
@@ -187,7 +203,8 @@ class ScoreReader {
 
   float Hertz(std::string_view word) const {
     if (CutSuffix(word, "hz")) return static_cast<float>(Number(word, kLowestHertz, kHighestHertz));
-    if (word.empty() || word[0] < '1' || word[0] > '7' || word.find_first_not_of("',", 1) != std::string_view::npos) {
+    if (word.empty() || word[0] < '1' || word[0] > '7' ||
+        word.find_first_not_of("',", 1) != std::string_view::npos) {
       Fail("not a note:", word);
     }
     const double octaves = stave.octave + std::ranges::count(word, '\'') - std::ranges::count(word, ',');
