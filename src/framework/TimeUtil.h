@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qingya {
+
+enum class TimeSeparator { Chinese, English, Colon };
+
+/// A moment on the local calendar.
+struct DateTime {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+
+  bool IsSameDay(const DateTime& other) const {
+    return year == other.year && month == other.month && day == other.day;
+  }
+};
+
+/// Wall-clock stamps, local dates and the texts of countdowns.
+namespace TimeUtil {
+
+/// Time since 1970 UTC: the nearest whole second, or milliseconds.
+std::int64_t GetTimeStamp(bool inSeconds = true);
+
+DateTime NormalizeTimpstampBackDateTime(std::int64_t timpStamp);
+DateTime GetNowDateTime();
+
+/// Whether today's local date differs, either way, from that of a stamp in seconds.
+bool IsPassDay(std::int64_t lastDate);
+
+/// "1天01时01分01秒", "1d01h01m01s" or "1:01:01:01"; `autoCut` keeps the two largest fields.
+std::string GetSecondToFormat(std::int64_t lastSecond, bool autoCut, TimeSeparator separator);
+
+/// "01 : 05", or "01 : 02 : 05" from one hour up.
+std::string GetSecondStrings(std::int64_t second);
+
+}  // namespace TimeUtil
+}  // namespace qingya
