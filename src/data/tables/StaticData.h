@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/tables/TableRow.h"
+#include "engine/system/Callback.h"
 
 namespace qingya {
 
@@ -15,6 +16,12 @@ struct main_Info;
 /// rows at all, and every lookup of it logs why.
 class StaticData {
  public:
+  /// Requests the files of all sheets. Exactly one of the two actions runs, in a later frame.
+  static void InitInfo(Action succeed, Action failAction);
+
+  /// Parses every sheet now, in place of on first use.
+  static void Load();
+
   template <class Row>
   static const Row* GetInfo(int id) {
     return static_cast<const Row*>(Find(typeid(Row), id));

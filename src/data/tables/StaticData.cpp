@@ -1,0 +1,50 @@
+#include "data/tables/StaticData.h"
+
+#include "data/tables/SheetLibrary.h"
+#include "data/tables/StoryRows.h"
+
+namespace qingya {
+namespace {
+
+template <class SheetKey>
+const TableRow* FindByText(const SheetKey& sheet, std::string_view id) {
+  if (!id.empty()) return SheetLibrary::Instance().Get(sheet).Find(id);
+  Log::Error("id不能为空值");
+  return nullptr;
+}
+
+}  // namespace
+
+void StaticData::InitInfo(Action succeed, Action failAction) {
+  SheetLibrary::Instance().LoadConfig(std::move(succeed), std::move(failAction));
+}
+
+void StaticData::Load() { SheetLibrary::Instance().BuildAll(); }
+
+const main_Info* StaticData::GetMainInfo(int age) {
+  Log::Info("年龄{}", age);
+  return GetInfoWhere<main_Info>(
+      [age](const main_Info& bracket) { return bracket.FloorLimit <= age && age <= bracket.UpperLimit; });
+}
+
+const TableRow* StaticData::Find(const std::type_info& rowType, int id) {
+  return SheetLibrary::Instance().Get(rowType).Find(id);
+}
+
+const TableRow* StaticData::Find(const std::type_info& rowType, std::string_view id) {
+  return FindByText(rowType, id);
+}
+
+const TableRow* StaticData::Find(std::string_view sheet, std::string_view id) {
+  return FindByText(sheet, id);
+}
+
+const std::vector<const TableRow*>& StaticData::Rows(const std::type_info& rowType) {
+  return SheetLibrary::Instance().Get(rowType).Rows();
+}
+
+const std::vector<const TableRow*>& StaticData::Rows(std::string_view sheet) {
+  return SheetLibrary::Instance().Get(sheet).Rows();
+}
+
+}  // namespace qingya
