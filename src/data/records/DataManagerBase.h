@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "data/records/OrderedMap.h"
+#include "data/records/RecordCodec.h"
+#include "data/records/RecordFile.h"
+#include "data/records/Saturate.h"
+#include "data/records/SaveManager.h"
+#include "data/records/UniqueList.h"
+#include "engine/system/RunLocal.h"
+#include "framework/TimeUtil.h"
+
+namespace qingya {
+
+/// Holds the one record of type `T` and keeps its file up to date. Each record has a static manager derived
+/// from this, whose operations change the fields, ask for a save and then broadcast the record's event.
+///
+/// Read a record as `SignDataManager::Data().signDay`, and change it through its manager. Times in records
+/// are whole seconds since 1970 UTC, with 0 for never.
+template <class T>
+class DataManagerBase {
+ public:
+  /// The record, loaded on first access. It keeps its address for the whole run, also through `Reset`.
+  static T& Data() {
+    if (!Stored()) Load();
+    return *Stored();
+  }
+
+  /// Writes the record with the next batch.
+  static void Save() { SaveManager::SaveData(&Write); }
+
+  /// Writes the record at once; when that fails, the next batch tries again.
+  static void SaveData() {
+    if (!Write()) Save();
+  }
+
+  /// Starts over with a fresh record, written at once.
+  static void Reset() {
+    Stored() = T();
+    SaveData();
+  }
+
+ protected:
+  // The changes that managers are made of. Each asks for a save; those that give a bool do so only when it is
+  // true.
+
+  template <class Field>
+  static void Set(Field T::*field, std::type_identity_t<Field> value) {
+    Data().*field = std::move(value);
+    Save();
+  }
+
+  static void Add(int T::*total, int amount) {
+    AddSaturating(Data().*total, amount);
+    Save();
+  }
+
+  static void Add(OrderedMap<int, int> T::*totals, int key, int amount) {
+    AddSaturating((Data().*totals)[key], amount);
+    Save();
+  }
+
+  /// Sets a field to the present time.
+  static void Stamp(std::int64_t T::*time) { Set(time, TimeUtil::GetTimeStamp()); }
+
+  /// False when the field already holds the value.
+  template <class Field>
+  static bool Update(Field& field, Field value) {
+    if (field == value) return false;
+    field = value;
+    Save();
+    return true;
+  }
+
+  /// False when the value falls short of the maximum.
+  static bool Raise(int T::*maximum, int value) {
+    if (value < Data().*maximum) return false;
+    Set(maximum, value);
+    return true;
+  }
+
+  /// False when the list already holds the value.
+  template <class Value>
+  static bool AddToSet(std::vector<Value> T::*list, const Value& value) {
+    if (!AddUnique(Data().*list, value)) return false;
+    Save();
+    return true;
+  }
+
+ private:
+  struct Slot {
+    std::optional<T> record;
+  };
+
+  static std::optional<T>& Stored() { return RunLocal<Slot>().record; }
+
+  static void Load() {
+    const auto decode = [](std::string_view text) { Stored() = RecordCodec<T>::Decode(text); };
+    if (!RecordFile::Read(T::kRecordName, decode)) Reset();
+  }
+
+  static bool Write() { return RecordFile::Write(T::kRecordName, RecordCodec<T>::Encode(Data())); }
+};
+
+}  // namespace qingya

@@ -1,0 +1,60 @@
+#include "data/records/GameKnapsackData.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/system/Log.h"
+
+namespace qingya {
+namespace {
+
+GameItemList WornOf(const GameItemList& items) {
+  GameItemList worn;
+  std::ranges::copy_if(items, std::back_inserter(worn), &GameItemData::IsWorn);
+  return worn;
+}
+
+}  // namespace
+
+int GameKnapsackData::ItemCount() const {
+  return static_cast<int>(gameItems.size() + equipItems.size() + skillItems.size());
+}
+
+GameItemList& GameKnapsackData::ListOf(GameItemType type) {
+  if (type == GameItemType::Equip) return equipItems;
+  return type == GameItemType::Skill ? skillItems : gameItems;
+}
+
+bool GameKnapsackData::AddGameItem(const GameItemPtr& item) {
+  if (!HasRoom()) return false;
+  ListOf(item->type).push_back(item);
+  return true;
+}
+
+GameItemPtr GameKnapsackData::GetEquipedEquip(EquipType slot) const {
+  for (const GameItemPtr& item : equipItems) {
+    if (!item->equipData) {
+      Log::Error("技能数据有误");
+    } else if (item->equipData->isEquiped && item->equipData->equipType == slot) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+GameItemList GameKnapsackData::GetEquipedEquip() const { return WornOf(equipItems); }
+
+GameItemPtr GameKnapsackData::GetEquipedSkill(SkillPartType slot) const {
+  for (const GameItemPtr& item : skillItems) {
+    if (item->skillData && item->skillData->isEquiped && item->skillData->skillType == slot) return item;
+  }
+  return nullptr;
+}
+
+GameItemList GameKnapsackData::GetEquipedSkill() const { return WornOf(skillItems); }
+
+void GameKnapsackData::DropEmptyEntries() {
+  for (GameItemList* list : {&gameItems, &equipItems, &skillItems}) std::erase(*list, nullptr);
+}
+
+}  // namespace qingya

@@ -1,0 +1,56 @@
+#include "data/records/HistoryData.h"
+
+#include "data/records/RewardRecords.h"
+#include "framework/DictionaryExtension.h"
+#include "framework/TimeUtil.h"
+
+namespace qingya {
+namespace {
+
+int HistoryData::*MaximumOf(PropertyType type) {
+  switch (type) {
+    case PropertyType::Power: return &HistoryData::maxPower;
+    case PropertyType::Agility: return &HistoryData::maxAgility;
+    case PropertyType::Intelligence: return &HistoryData::maxIntelligence;
+    case PropertyType::Physique: return &HistoryData::maxPhysique;
+    case PropertyType::Fighting: return &HistoryData::maxBattle;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void HistoryDataManager::AddPlayCount() {
+  Add(&HistoryData::playCount, 1);
+  RinneDataManager::AddPlayCount();
+}
+
+void HistoryDataManager::SetMaxProperty(PropertyType type, int value) {
+  if (const auto maximum = MaximumOf(type)) Raise(maximum, value);
+}
+
+int HistoryDataManager::GetMaxProperty(PropertyType type) {
+  const auto maximum = MaximumOf(type);
+  return maximum ? Data().*maximum : 0;
+}
+
+void HistoryDataManager::EquipOnceEquip(int level, int quality) {
+  if (AddUnique(Data().equipMaxLevel[level], quality)) Save();
+}
+
+void HistoryDataManager::EquipOnceSkill(int level, int quality) {
+  if (AddUnique(Data().skillMaxLevel[level], quality)) Save();
+}
+
+bool HistoryDataManager::GetIsEquipOnce(int level, int quality, GameItemType type) {
+  if (type == GameItemType::Equip)
+    return Contains(DictionaryExtension::TryGet(Data().equipMaxLevel, level), quality);
+  return type == GameItemType::Skill &&
+         Contains(DictionaryExtension::TryGet(Data().skillMaxLevel, level), quality);
+}
+
+bool HistoryDataManager::IsDifferentDay() {
+  return Data().lastDay == 0 || TimeUtil::IsPassDay(Data().lastDay);
+}
+
+}  // namespace qingya

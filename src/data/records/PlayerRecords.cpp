@@ -1,0 +1,47 @@
+#include "data/records/PlayerRecords.h"
+
+#include <algorithm>
+
+#include "data/tables/MetaRows.h"
+#include "data/tables/StaticData.h"
+#include "framework/EventSystem.h"
+#include "framework/FloatExtension.h"
+
+namespace qingya {
+namespace {
+
+void ChangeAtma(std::int64_t amount) {
+  int& atma = PlayerDataManager::Data().Atma;
+  atma = std::max(0, Saturate(atma + amount));
+  PlayerDataManager::Save();
+  EventSystem::Broadcast(Const::Event_AtmaChanage);
+}
+
+}  // namespace
+
+void PlayerDataManager::AddAtma(AwardSourceType, int num) { ChangeAtma(num); }
+
+bool PlayerDataManager::UseAtma(int num) {
+  if (Data().Atma < num) return false;
+  ChangeAtma(-std::int64_t{num});
+  return true;
+}
+
+void PlayerDataManager::SetGameVersion(std::string ab) {
+  Data().GameVersions = std::move(ab);
+  SaveData();
+}
+
+GameItemPtr KnapsackDataManager::GetSkin() {
+  for (const GameItemPtr& item : Data().gameItems) {
+    if (item && item->type == GameItemType::Skin) return item;
+  }
+  return nullptr;
+}
+
+int NpcDataManager::GetNpcFeelLevel(int id) {
+  if (!StaticData::GetInfo<NPC_Info>(id)) return 0;
+  return FloatExtension::ToInt32(static_cast<float>(GetNpcFeel(id)) / kFeelPerLevel);
+}
+
+}  // namespace qingya

@@ -1,0 +1,57 @@
+#include "data/records/RewardRecords.h"
+
+#include "data/records/RecordHooks.h"
+#include "framework/TimeUtil.h"
+
+namespace qingya {
+namespace {
+
+constexpr int kFirstAwardedRealm = 2;
+constexpr int kVipSeconds = 24 * 60 * 60;
+
+}  // namespace
+
+void LifeDataManager::SetMaxRoleLevel(int level) {
+  if (Raise(&LifeData::maxRoleLevel, level)) RecordHooks::Instance().updateRedPoint(RedPointType::Lift);
+}
+
+bool LifeDataManager::GetIsGet() {
+  for (int realm = kFirstAwardedRealm; realm <= Data().maxRoleLevel; ++realm) {
+    if (!GetIsGet(realm)) return true;
+  }
+  return false;
+}
+
+void LifeDataManager::GetAward(int level) {
+  if (AddToSet(&LifeData::getList, level)) RecordHooks::Instance().updateRedPoint(RedPointType::Lift);
+}
+
+void RinneDataManager::AddPlayCount() {
+  Add(&RineeData::playCount, 1);
+  if (Data().openTime == 0) UpdateOpenTime();
+}
+
+void RinneDataManager::AddVIPProgress() {
+  Add(&RineeData::vipProgress, 1);
+  if (IsVip()) OpenVip();
+}
+
+bool RinneDataManager::UpdateVip() {
+  return Data().lastVipTime != 0 && Data().lastVipTime >= TimeUtil::GetTimeStamp() - kVipSeconds;
+}
+
+void RinneDataManager::SetAward(int rinne, bool isVip) {
+  Data().awardData[rinne] = true;
+  if (isVip) Data().vipAwardData[rinne] = true;
+  Save();
+}
+
+bool SignDataManager::IsGet() { return Data().lastSignTime == 0 || TimeUtil::IsPassDay(Data().lastSignTime); }
+
+void SignDataManager::AddSignDay() {
+  Add(&SignData::signDay, 1);
+  Stamp(&SignData::lastSignTime);
+  RecordHooks::Instance().updateRedPoint(RedPointType::Sign);
+}
+
+}  // namespace qingya

@@ -1,0 +1,55 @@
+#include "data/records/ShopRecords.h"
+
+#include <algorithm>
+
+#include "framework/DictionaryExtension.h"
+#include "framework/EventSystem.h"
+
+namespace qingya {
+namespace {
+
+/// Puts `to` into the first slot that holds `from`; false when none does.
+bool ReplaceSlot(GameItemList& slots, const GameItemPtr& from, const GameItemPtr& to) {
+  const auto slot = std::ranges::find(slots, from);
+  if (from == to || slot == slots.end()) return false;
+  *slot = to;
+  return true;
+}
+
+}  // namespace
+
+void GoldFingerDataManager::RemoveShopItem(const GameItemPtr& offer) {
+  if (ReplaceSlot(Data().shopItemInfos, offer, nullptr)) Save();
+}
+
+void SystemShopDataManager::AddShopList(int level, GameItemList list) {
+  Data().shopDic[level] = std::move(list);
+  Save();
+}
+
+GameItemList SystemShopDataManager::GetShopList(int level) {
+  return DictionaryExtension::TryGet(Data().shopDic, level);
+}
+
+void SystemShopDataManager::RemoveShopItem(int level, const GameItemPtr& data) {
+  if (Data().shopDic.contains(level) && ReplaceSlot(Data().shopDic[level], data, nullptr)) Save();
+}
+
+void SystemShopDataManager::Upgrade() {
+  Add(&SystemData::level, 1);
+  Set(&SystemData::exp, 0);
+}
+
+bool SystemShopDataManager::AddBackpackGameItem(const GameItemPtr& data) {
+  if (!ReplaceSlot(Data().backpackList, nullptr, data)) return false;
+  Save();
+  return true;
+}
+
+void SystemShopDataManager::DiscardGameItem(const GameItemPtr& data) {
+  if (!ReplaceSlot(Data().backpackList, data, nullptr)) return;
+  Save();
+  EventSystem::Broadcast(Const::Event_SystemKnapsackChanage);
+}
+
+}  // namespace qingya
