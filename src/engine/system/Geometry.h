@@ -44,6 +44,17 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+/// A distance from each side of a rectangle.
+struct Insets {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  Vec2 Total() const { return {left + right, top + bottom}; }
+  Rect Shrink(const Rect& rect) const { return {rect.min + Vec2{left, bottom}, rect.max - Vec2{right, top}}; }
+};
+
 inline constexpr Rect kCanvasRect{kCanvasSize * -0.5f, kCanvasSize * 0.5f};
 
 /// An affine map of the plane: where the two axes and the origin go.

@@ -1,0 +1,185 @@
+#include "engine/Window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Application.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Input.h"
+
+namespace qingya {
+namespace {
+
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+/// After a stall the game goes on from where it was instead of leaping ahead.
+constexpr float kLongestStep = 0.1f;
+constexpr float kShareOfDesktop = 0.92f;
+constexpr float kSmallestDensity = 0.3f;
+
+/// The video subsystem, for as long as the window lives.
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    // Without a display SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      throw std::runtime_error("no display to open a window on");
+    }
+    SDL_StopTextInput();
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const std::string& title) {
+  SDL_Rect desktop{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Vec2 size = kCanvasSize * std::min({1.f, desktop.w / kCanvasSize.x, desktop.h * kShareOfDesktop / kCanvasSize.y});
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+  SDL_SetWindowMinimumSize(window, kCanvasSize.x * kSmallestDensity, kCanvasSize.y * kSmallestDensity);
+  return window;
+}
+
+float DensityIn(Vec2 size) { return std::max(std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y), 0.01f); }
+
+}  // namespace
+
+struct Window::State {
+  State(Engine& engine, const std::string& title)
+      : engine(engine), window(OpenWindow(title), SDL_DestroyWindow), renderer(*window) {}
+
+  /// In the units of the mouse, which are not pixels on every display.
+  Vec2 Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+  }
+
+  Transform CanvasToWindow() const {
+    const float density = DensityIn(Size());
+    return {{density, 0}, {0, -density}, Size() / 2};
+  }
+
+  Vec2 ToCanvas(int x, int y) const {
+    return CanvasToWindow().Inverse()({static_cast<float>(x), static_cast<float>(y)});
+  }
+
+  void Handle(const SDL_Event& event);
+  void HandleKey(const SDL_Keysym& key);
+  void SyncTextInput();
+  void Draw();
+
+  Engine& engine;
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  Renderer renderer;
+  DrawList next;
+  DrawList shown;
+  bool isExposed = true;
+};
+
+void Window::State::Handle(const SDL_Event& event) {
+  Input& input = Input::Instance();
+  switch (event.type) {
+    case SDL_QUIT:
+      return Application::Instance().Quit();
+    case SDL_MOUSEMOTION:
+      return input.Move(ToCanvas(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToCanvas(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToCanvas(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEWHEEL:
+      return input.TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_TEXTINPUT:
+      return input.Type(event.text.text);
+    case SDL_KEYDOWN:
+      return HandleKey(event.key.keysym);
+    case SDL_RENDER_DEVICE_RESET:
+      renderer.DropTextures();
+      isExposed = true;
+      return;
+    case SDL_WINDOWEVENT:
+      isExposed = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        Log::Guard("going to the background: ", Application::Instance().onBackground);
+      }
+      return;
+  }
+}
+
+void Window::State::HandleKey(const SDL_Keysym& key) {
+  Input& input = Input::Instance();
+  if (key.sym == SDLK_BACKSPACE) input.PressKey(Key::Backspace);
+  if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) input.PressKey(Key::Enter);
+  if (key.sym == SDLK_F12) input.PressKey(Key::F12);
+  if (key.sym == SDLK_v && (key.mod & KMOD_CTRL)) {
+    char* pasted = SDL_GetClipboardText();
+    input.Type(pasted);
+    SDL_free(pasted);
+  }
+}
+
+void Window::State::SyncTextInput() {
+  const Ref<Node> field = Input::Instance().focus;
+  if (static_cast<bool>(field) == static_cast<bool>(SDL_IsTextInputActive())) return;
+  if (!field) return SDL_StopTextInput();
+  // The input method shows its candidates beside this rectangle.
+  const Rect area = CanvasToWindow().Bounds(field->WorldRect());
+  const SDL_Rect place{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
+                       static_cast<int>(area.Size().y)};
+  SDL_SetTextInputRect(&place);
+  SDL_StartTextInput();
+}
+
+void Window::State::Draw() {
+  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+  next.Build(Scene::Instance().Root(), DensityIn(renderer.OutputSize()));
+  if (!std::exchange(isExposed, false) && next == shown) return;
+  renderer.Present(next);
+  std::swap(next, shown);
+}
+
+Window::Window(Engine& engine, const std::string& title) {
+  if (Assets::Folder().empty()) throw std::runtime_error("the assets folder is not beside or above the program");
+  Font::Instance();
+  state = std::make_unique<State>(engine, title);
+  Application& application = Application::Instance();
+  application.hasWindow = true;
+  application.urlOpener = [](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Info("cannot open {}: {}", url, SDL_GetError());
+  };
+}
+
+Window::~Window() = default;
+
+void Window::RunFrame(float realSeconds) {
+  for (SDL_Event event; SDL_PollEvent(&event);) state->Handle(event);
+  state->engine.Step(realSeconds);
+  state->SyncTextInput();
+  state->Draw();
+}
+
+void Window::Run() {
+  using std::chrono::steady_clock;
+  for (auto last = steady_clock::now(); !Application::Instance().IsQuitting();) {
+    const auto now = steady_clock::now();
+    RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestStep));
+    std::this_thread::sleep_until(now + kFrameTime);
+  }
+  state->engine.Quit();
+}
+
+}  // namespace qingya

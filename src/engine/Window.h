@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace qingya {
+
+class Engine;
+
+/// The game's window: it feeds the mouse and the keyboard to the engine and shows its frames.
+class Window {
+ public:
+  /// Throws with a message for the player when the display, the assets or the font are missing.
+  Window(Engine& engine, const std::string& title);
+  ~Window();
+
+  /// Runs frames, sixty a second, until the game quits or the window is closed.
+  void Run();
+  /// Handles the waiting events, steps the engine and shows the result if it differs from the last one.
+  void RunFrame(float realSeconds);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state;
+};
+
+}  // namespace qingya

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/render/DrawList.h"
+
+namespace qingya {
+
+/// Puts draw lists on a window, keeping the textures that were used most recently.
+class Renderer {
+ public:
+  /// Throws when the window cannot be drawn on.
+  explicit Renderer(SDL_Window& window);
+
+  /// The window's size in pixels.
+  Vec2 OutputSize() const;
+  /// Draws the list in the middle of the window.
+  void Present(const DrawList& list);
+  /// For when the graphics device has lost them.
+  void DropTextures();
+
+ private:
+  using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
+
+  struct SpriteTexture {
+    Texture texture;
+    std::size_t bytes = 0;
+    int lastFrame = 0;
+  };
+
+  Texture Upload(const Bitmap& bitmap);
+  SDL_Texture* TextureOf(const Paint& paint);
+  void SyncGlyphs();
+  void EvictUnused();
+
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+  std::map<std::pair<std::uint64_t, float>, SpriteTexture> sprites;
+  std::size_t spriteBytes = 0;
+  Texture glyphs{nullptr, SDL_DestroyTexture};
+  int glyphGeneration = -1;
+  int frame = 0;
+};
+
+}  // namespace qingya
