@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Input.h"
 
 namespace qingya {
 
@@ -19,9 +21,11 @@ void Engine::Step(float realSeconds) {
   Scene& scene = Scene::Instance();
   Time::Advance(realSeconds);
   const auto finishedLoads = Assets::Instance().TakeCompletions();
+  Input::Instance().Deliver();
   for (const Action& completion : finishedLoads) Log::Guard("finishing a load: ", completion);
   scene.RunStarts();
   scene.RunUpdates();
+  Tween::AdvanceAll();
   scene.RunAnimations();
   Log::Guard("arranging: ", [&] { scene.Root().UpdateLayout(); });
   scene.FreeDestroyed();

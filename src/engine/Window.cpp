@@ -27,7 +27,8 @@ struct Video {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw std::runtime_error(fmt::format("no display: {}", SDL_GetError()));
     // Without a display SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
@@ -41,15 +42,18 @@ struct Video {
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_Rect desktop{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const Vec2 size = kCanvasSize * std::min({1.f, desktop.w / kCanvasSize.x, desktop.h * kShareOfDesktop / kCanvasSize.y});
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Vec2 size =
+      kCanvasSize * std::min({1.f, desktop.w / kCanvasSize.x, desktop.h * kShareOfDesktop / kCanvasSize.y});
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window, kCanvasSize.x * kSmallestDensity, kCanvasSize.y * kSmallestDensity);
   return window;
 }
 
-float DensityIn(Vec2 size) { return std::max(std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y), 0.01f); }
+float DensityIn(Vec2 size) {
+  return std::max(std::min(size.x / kCanvasSize.x, size.y / kCanvasSize.y), 0.01f);
+}
 
 }  // namespace
 
@@ -91,29 +95,25 @@ struct Window::State {
 void Window::State::Handle(const SDL_Event& event) {
   Input& input = Input::Instance();
   switch (event.type) {
-    case SDL_QUIT:
-      return Application::Instance().Quit();
-    case SDL_MOUSEMOTION:
-      return input.Move(ToCanvas(event.motion.x, event.motion.y));
+    case SDL_QUIT: return Application::Instance().Quit();
+    case SDL_MOUSEMOTION: return input.Move(ToCanvas(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.Press(ToCanvas(event.button.x, event.button.y));
       return;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.Release(ToCanvas(event.button.x, event.button.y));
       return;
-    case SDL_MOUSEWHEEL:
-      return input.TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
-    case SDL_TEXTINPUT:
-      return input.Type(event.text.text);
-    case SDL_KEYDOWN:
-      return HandleKey(event.key.keysym);
+    case SDL_MOUSEWHEEL: return input.TurnWheel({event.wheel.preciseX, event.wheel.preciseY});
+    case SDL_TEXTINPUT: return input.Type(event.text.text);
+    case SDL_KEYDOWN: return HandleKey(event.key.keysym);
     case SDL_RENDER_DEVICE_RESET:
       renderer.DropTextures();
       isExposed = true;
       return;
     case SDL_WINDOWEVENT:
       isExposed = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
         Log::Guard("going to the background: ", Application::Instance().onBackground);
       }
       return;
@@ -138,8 +138,8 @@ void Window::State::SyncTextInput() {
   if (!field) return SDL_StopTextInput();
   // The input method shows its candidates beside this rectangle.
   const Rect area = CanvasToWindow().Bounds(field->WorldRect());
-  const SDL_Rect place{static_cast<int>(area.min.x), static_cast<int>(area.min.y), static_cast<int>(area.Size().x),
-                       static_cast<int>(area.Size().y)};
+  const SDL_Rect place{static_cast<int>(area.min.x), static_cast<int>(area.min.y),
+                       static_cast<int>(area.Size().x), static_cast<int>(area.Size().y)};
   SDL_SetTextInputRect(&place);
   SDL_StartTextInput();
 }
@@ -153,7 +153,8 @@ void Window::State::Draw() {
 }
 
 Window::Window(Engine& engine, const std::string& title) {
-  if (Assets::Folder().empty()) throw std::runtime_error("the assets folder is not beside or above the program");
+  if (Assets::Folder().empty())
+    throw std::runtime_error("the assets folder is not beside or above the program");
   Font::Instance();
   state = std::make_unique<State>(engine, title);
   Application& application = Application::Instance();

@@ -10,7 +10,9 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ std::optional<Bitmap> Bitmap::Take(SDL_Surface* source) {
   Bitmap bitmap{surface->w, surface->h};
   bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row = reinterpret_cast<const Rgba*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    const auto* row =
+        reinterpret_cast<const Rgba*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
     bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width);
   }
   return bitmap;

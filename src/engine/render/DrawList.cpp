@@ -22,7 +22,10 @@ void DrawList::Build(Node& root, float density) {
 }
 
 DrawContext::DrawContext(DrawList& list, float density)
-    : list(list), density(density), transform{{density, 0}, {0, -density}, list.size / 2}, clip{{}, list.size} {}
+    : list(list),
+      density(density),
+      transform{{density, 0}, {0, -density}, list.size / 2},
+      clip{{}, list.size} {}
 
 void DrawContext::DrawTree(Node& node) {
   if (!node.IsActive() || node.Alpha() <= 0) return;
@@ -47,7 +50,8 @@ float DrawContext::Density(float magnification) const {
   // A picture may be blown up a little before the next step is worth its memory.
   constexpr float kTolerance = 1.15f;
   const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
-  const float wanted = std::sqrt(std::max(squared(transform.xAxis), squared(transform.yAxis))) * magnification;
+  const float wanted =
+      std::sqrt(std::max(squared(transform.xAxis), squared(transform.yAxis))) * magnification;
   float step = kSmallestStep;
   while (step < kLargestStep && step * density * kTolerance < wanted) step *= 2;
   return step * density;

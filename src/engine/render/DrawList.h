@@ -46,7 +46,8 @@ struct DrawList {
 /// What a component draws with. Coordinates are those of its node.
 class DrawContext {
  public:
-  /// Pixels to a unit of the node, in coarse steps, so that a growing picture is not rendered anew each frame.
+  /// Pixels to a unit of the node, in coarse steps, so that a growing picture is not rendered anew each
+  /// frame.
   float Density(float magnification = 1) const;
   bool IsVisible(const Rect& local) const { return !transform.Bounds(local).Intersection(clip).IsEmpty(); }
 

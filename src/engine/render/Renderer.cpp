@@ -8,7 +8,8 @@ namespace {
 constexpr std::size_t kTextureBudget = 32 << 20;
 constexpr Rgba kLetterbox{20, 22, 38};
 
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 SDL_Rect ToPixels(const Rect& rect) {
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -49,8 +50,9 @@ void Renderer::Present(const DrawList& list) {
     indices.assign(first, first + batch.indexCount);
     const auto [lowest, highest] = std::ranges::minmax(indices);
     for (int& index : indices) index -= lowest;
-    SDL_RenderGeometry(target, TextureOf(batch.paint), reinterpret_cast<const SDL_Vertex*>(&list.mesh.vertices[lowest]),
-                       highest - lowest + 1, indices.data(), batch.indexCount);
+    SDL_RenderGeometry(target, TextureOf(batch.paint),
+                       reinterpret_cast<const SDL_Vertex*>(&list.mesh.vertices[lowest]), highest - lowest + 1,
+                       indices.data(), batch.indexCount);
   }
   SDL_RenderPresent(target);
   EvictUnused();
@@ -63,9 +65,9 @@ void Renderer::DropTextures() {
 }
 
 Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
-  Texture texture(
-      SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-      SDL_DestroyTexture);
+  Texture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    bitmap.width, bitmap.height),
+                  SDL_DestroyTexture);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -99,7 +101,8 @@ void Renderer::SyncGlyphs() {
 
 void Renderer::EvictUnused() {
   while (spriteBytes > kTextureBudget) {
-    const auto oldest = std::ranges::min_element(sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    const auto oldest =
+        std::ranges::min_element(sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (oldest->second.lastFrame == frame) return;
     spriteBytes -= oldest->second.bytes;
     sprites.erase(oldest);

@@ -29,7 +29,8 @@ Color Sample(const Bitmap& texture, Vec2 uv) {
 /// Twice the signed area of a triangle, in whole sub-pixels so that neighbours agree on their shared edge.
 std::int64_t Area(Vec2 a, Vec2 b, Vec2 c) {
   const auto fixed = [](float value) { return static_cast<std::int64_t>(value * 256); };
-  return (fixed(b.x) - fixed(a.x)) * (fixed(c.y) - fixed(a.y)) - (fixed(b.y) - fixed(a.y)) * (fixed(c.x) - fixed(a.x));
+  return (fixed(b.x) - fixed(a.x)) * (fixed(c.y) - fixed(a.y)) -
+         (fixed(b.y) - fixed(a.y)) * (fixed(c.x) - fixed(a.x));
 }
 
 void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const Bitmap* texture, const Rect& clip) {
@@ -55,7 +56,8 @@ void DrawTriangle(Bitmap& target, std::array<Vertex, 3> corners, const Bitmap* t
       const float shareB = weight(c.position, a.position, point);
       const float shareC = weight(a.position, b.position, point);
       if (shareA < 0 || shareB < 0 || shareC < 0) continue;
-      const Color paint = texture ? tint * Sample(*texture, a.uv * shareA + b.uv * shareB + c.uv * shareC) : tint;
+      const Color paint =
+          texture ? tint * Sample(*texture, a.uv * shareA + b.uv * shareB + c.uv * shareC) : tint;
       Rgba& pixel = target.At(x, y);
       pixel = Rgba::From(Lerp(ToColor(pixel), paint, paint.a).WithAlpha(1));
     }

@@ -36,7 +36,8 @@ TTF_Font* Font::FaceAt(int pixelSize, bool isBold) {
   if (!face.handle) {
     face.handle = TTF_OpenFont(kFiles[isBold], pixelSize);
     if (!face.handle) {
-      throw std::runtime_error(fmt::format("the font {} is missing; install fonts-lxgw-wenkai", kFiles[isBold]));
+      throw std::runtime_error(
+          fmt::format("the font {} is missing; install fonts-lxgw-wenkai", kFiles[isBold]));
     }
     TTF_SetFontHinting(face.handle, TTF_HINTING_NONE);
   } else if (face.pixelSize != pixelSize) {
@@ -53,7 +54,8 @@ float Font::Advance(char32_t character) {
   const auto [entry, isNew] = advances.emplace(character, 0.f);
   if (isNew) {
     int advance = 0;
-    TTF_GlyphMetrics32(FaceAt(kMeasuringSize, false), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(FaceAt(kMeasuringSize, false), character, nullptr, nullptr, nullptr, nullptr,
+                       &advance);
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;
@@ -79,7 +81,8 @@ Font::Picture Font::Render(char32_t character, int pixelSize, bool isBold) {
     }
   }
   if (right == 0) return {};
-  Picture picture{{right - left, bottom - top}, left + std::min(minX, 0), std::max(TTF_FontAscent(face), maxY) - top};
+  Picture picture{
+      {right - left, bottom - top}, left + std::min(minX, 0), std::max(TTF_FontAscent(face), maxY) - top};
   for (int y = top; y < bottom; ++y) {
     const Rgba* row = &line->At(left, y);
     picture.bitmap.pixels.insert(picture.bitmap.pixels.end(), row, row + picture.bitmap.width);

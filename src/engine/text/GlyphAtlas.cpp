@@ -48,11 +48,13 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Bitmap& picture, int left, int top) {
   if (shelfTop + height > pixels.height) Reset(pixels.width);
 
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) pixels.At(shelfEnd + kMargin + x, shelfTop + kMargin + y).a = picture.At(x, y).a;
+    for (int x = 0; x < picture.width; ++x)
+      pixels.At(shelfEnd + kMargin + x, shelfTop + kMargin + y).a = picture.At(x, y).a;
   }
   const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-  const Glyph glyph{{point(left - kMargin, top + kMargin - height), point(left - kMargin + width, top + kMargin)},
-                    {point(shelfEnd, shelfTop + height) / pixels.width, point(shelfEnd + width, shelfTop) / pixels.width}};
+  const Glyph glyph{
+      {point(left - kMargin, top + kMargin - height), point(left - kMargin + width, top + kMargin)},
+      {point(shelfEnd, shelfTop + height) / pixels.width, point(shelfEnd + width, shelfTop) / pixels.width}};
   shelfEnd += width;
   shelfBottom = std::max(shelfBottom, shelfTop + height);
   hasChanged = true;

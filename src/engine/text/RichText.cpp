@@ -18,7 +18,8 @@ struct Style {
       boldDepth = std::max(boldDepth - 1, 0);
     } else if (tag == "/color") {
       if (!colors.empty()) colors.pop_back();
-    } else if (const auto color = tag.starts_with(kColor) ? Color::Parse(tag.substr(kColor.size())) : std::nullopt) {
+    } else if (const auto color =
+                   tag.starts_with(kColor) ? Color::Parse(tag.substr(kColor.size())) : std::nullopt) {
       colors.push_back(Rgba::From(*color));
     } else {
       return false;

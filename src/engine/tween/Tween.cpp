@@ -16,7 +16,9 @@ struct Tween::State {
     std::shared_ptr<State> tween;
   };
 
-  static std::vector<std::shared_ptr<State>>& Running() { return RunLocal<std::vector<std::shared_ptr<State>>>(); }
+  static std::vector<std::shared_ptr<State>>& Running() {
+    return RunLocal<std::vector<std::shared_ptr<State>>>();
+  }
 
   bool IsAlive() const { return !isKilled && !ownerLifetime.expired(); }
   float Length() const { return loops < 0 ? std::numeric_limits<float>::infinity() : duration * loops; }
@@ -114,8 +116,9 @@ void Tween::KillAll(const Object& owner) {
 }
 
 bool Tween::IsAnyActive(const Object& owner) {
-  return std::ranges::any_of(State::Running(),
-                             [&](const auto& state) { return state && state->owner == &owner && state->IsAlive(); });
+  return std::ranges::any_of(State::Running(), [&](const auto& state) {
+    return state && state->owner == &owner && state->IsAlive();
+  });
 }
 
 void Tween::AdvanceAll() {
@@ -142,12 +145,24 @@ Tween Tween::Change(F change) const {
   return *this;
 }
 
-Tween Tween::SetEase(Ease ease) const { return Change([&](State& tween) { tween.ease = ease; }); }
-Tween Tween::SetDelay(float seconds) const { return Change([&](State& tween) { tween.delay = seconds; }); }
-Tween Tween::SetUnscaled() const { return Change([](State& tween) { tween.isUnscaled = true; }); }
-Tween Tween::OnStart(Action action) const { return Change([&](State& tween) { tween.onStart = action; }); }
-Tween Tween::OnUpdate(Action action) const { return Change([&](State& tween) { tween.onUpdate = action; }); }
-Tween Tween::OnComplete(Action action) const { return Change([&](State& tween) { tween.onComplete = action; }); }
+Tween Tween::SetEase(Ease ease) const {
+  return Change([&](State& tween) { tween.ease = ease; });
+}
+Tween Tween::SetDelay(float seconds) const {
+  return Change([&](State& tween) { tween.delay = seconds; });
+}
+Tween Tween::SetUnscaled() const {
+  return Change([](State& tween) { tween.isUnscaled = true; });
+}
+Tween Tween::OnStart(Action action) const {
+  return Change([&](State& tween) { tween.onStart = action; });
+}
+Tween Tween::OnUpdate(Action action) const {
+  return Change([&](State& tween) { tween.onUpdate = action; });
+}
+Tween Tween::OnComplete(Action action) const {
+  return Change([&](State& tween) { tween.onComplete = action; });
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
   return Change([&](State& tween) {
@@ -189,9 +204,15 @@ bool Tween::IsActive() const {
 }
 
 bool Tween::IsPlaying() const { return IsActive() && !state.lock()->isPaused; }
-void Tween::Pause() const { Change([](State& tween) { tween.isPaused = true; }); }
-void Tween::Play() const { Change([](State& tween) { tween.isPaused = false; }); }
-void Tween::Kill() const { Change([](State& tween) { tween.isKilled = true; }); }
+void Tween::Pause() const {
+  Change([](State& tween) { tween.isPaused = true; });
+}
+void Tween::Play() const {
+  Change([](State& tween) { tween.isPaused = false; });
+}
+void Tween::Kill() const {
+  Change([](State& tween) { tween.isKilled = true; });
+}
 
 void Tween::Complete() const {
   Change([](State& tween) {

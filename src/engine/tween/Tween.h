@@ -18,8 +18,8 @@ class Tween {
 
   Tween() = default;
 
-  /// Calls `step` with the eased progress, from 0 to 1, for `seconds` of scaled time. `begin` runs once, before
-  /// the first step, to note where the change starts from.
+  /// Calls `step` with the eased progress, from 0 to 1, for `seconds` of scaled time. `begin` runs once,
+  /// before the first step, to note where the change starts from.
   static Tween Run(const Object& owner, float seconds, Callback<float> step, Action begin = {});
   /// An empty timeline, linear unless it is given an ease; fill it at once.
   static Tween Sequence(const Object& owner);

@@ -13,20 +13,26 @@ Tween Change(Target& target, T to, float seconds, Get get, Set set) {
   const auto from = std::make_shared<T>();
   return Tween::Run(
       *NodeArg(target), seconds,
-      [=, &target](float progress) { std::invoke(set, target, progress == 1 ? to : Lerp(*from, to, progress)); },
+      [=, &target](float progress) {
+        std::invoke(set, target, progress == 1 ? to : Lerp(*from, to, progress));
+      },
       [=, &target] { *from = std::invoke(get, target); });
 }
 
 }  // namespace
 
-Tween Move(NodeArg node, Vec2 to, float seconds) { return Change(*node, to, seconds, &Node::Position, &Node::SetPosition); }
+Tween Move(NodeArg node, Vec2 to, float seconds) {
+  return Change(*node, to, seconds, &Node::Position, &Node::SetPosition);
+}
 
 Tween MoveX(NodeArg node, float to, float seconds) {
-  return Change(*node, to, seconds, [](Node& moved) { return moved.Position().x; }, &Node::SetX);
+  return Change(
+      *node, to, seconds, [](Node& moved) { return moved.Position().x; }, &Node::SetX);
 }
 
 Tween MoveY(NodeArg node, float to, float seconds) {
-  return Change(*node, to, seconds, [](Node& moved) { return moved.Position().y; }, &Node::SetY);
+  return Change(
+      *node, to, seconds, [](Node& moved) { return moved.Position().y; }, &Node::SetY);
 }
 
 Tween MoveWorld(NodeArg node, Vec2 to, float seconds) {
@@ -43,9 +49,13 @@ Tween Rotate(NodeArg node, float toDegrees, float seconds) {
   return Change(*node, toDegrees, seconds, &Node::Rotation, &Node::SetRotation);
 }
 
-Tween Resize(NodeArg node, Vec2 to, float seconds) { return Change(*node, to, seconds, &Node::Size, &Node::SetSize); }
+Tween Resize(NodeArg node, Vec2 to, float seconds) {
+  return Change(*node, to, seconds, &Node::Size, &Node::SetSize);
+}
 
-Tween Fade(NodeArg node, float to, float seconds) { return Change(*node, to, seconds, &Node::Alpha, &Node::SetAlpha); }
+Tween Fade(NodeArg node, float to, float seconds) {
+  return Change(*node, to, seconds, &Node::Alpha, &Node::SetAlpha);
+}
 
 Tween Tint(Graphic& graphic, Color to, float seconds) {
   return Change(graphic, to, seconds, &Graphic::GetColor, &Graphic::SetColor);
@@ -73,7 +83,8 @@ Tween Type(Text& label, std::string text, float seconds) {
 }
 
 Tween Value(const Object& owner, float from, float to, float seconds, Callback<float> set) {
-  return Tween::Run(owner, seconds, [=](float progress) { set(progress == 1 ? to : Lerp(from, to, progress)); });
+  return Tween::Run(owner, seconds,
+                    [=](float progress) { set(progress == 1 ? to : Lerp(from, to, progress)); });
 }
 
 void Kill(NodeArg node) { Tween::KillAll(*node); }

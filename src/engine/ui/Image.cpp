@@ -34,7 +34,10 @@ void Image::Load(LayoutReader& in) {
   in.Read("keepAspect", keepsAspect);
   in.Read("fill", fillAmount);
   in.Choose("fillFrom", fillFrom,
-            {{"left", FillFrom::Left}, {"right", FillFrom::Right}, {"bottom", FillFrom::Bottom}, {"top", FillFrom::Top},
+            {{"left", FillFrom::Left},
+             {"right", FillFrom::Right},
+             {"bottom", FillFrom::Bottom},
+             {"top", FillFrom::Top},
              {"clockwise", FillFrom::Clockwise}});
   const bool isBackgroundOfGroup = GetNode().GetComponent<LayoutGroup>();
   fitsWidth = GetNode().HasOpenWidth() && !isBackgroundOfGroup;
@@ -113,8 +116,10 @@ void Image::BuildMesh(Mesh& mesh) {
   const Insets& slice = sprite->Slice();
   const Vec2 scale = BorderScale(rect.Size());
   const Vec2 native = sprite->Size();
-  const std::array xs{rect.min.x, rect.min.x + slice.left * scale.x, rect.max.x - slice.right * scale.x, rect.max.x};
-  const std::array ys{rect.min.y, rect.min.y + slice.bottom * scale.y, rect.max.y - slice.top * scale.y, rect.max.y};
+  const std::array xs{rect.min.x, rect.min.x + slice.left * scale.x, rect.max.x - slice.right * scale.x,
+                      rect.max.x};
+  const std::array ys{rect.min.y, rect.min.y + slice.bottom * scale.y, rect.max.y - slice.top * scale.y,
+                      rect.max.y};
   const std::array us{0.f, slice.left / native.x, 1 - slice.right / native.x, 1.f};
   const std::array vs{1.f, 1 - slice.bottom / native.y, slice.top / native.y, 0.f};
   for (int row = 0; row < 3; ++row) {
@@ -134,7 +139,8 @@ void Image::AddSweep(Mesh& mesh, const Rect& rect) const {
   const Vec2 centre{0.5f, 0.5f};
   addPoint(centre);
   for (int sector = 0; sector < fillAmount * kSectors + 1; ++sector) {
-    const float angle = std::min(static_cast<float>(sector) / kSectors, fillAmount) * 2 * std::numbers::pi_v<float>;
+    const float angle =
+        std::min(static_cast<float>(sector) / kSectors, fillAmount) * 2 * std::numbers::pi_v<float>;
     const Vec2 direction{std::sin(angle), std::cos(angle)};
     addPoint(centre + direction / (2 * std::max(std::abs(direction.x), std::abs(direction.y))));
     if (sector > 0) mesh.indices.insert(mesh.indices.end(), {0, sector, sector + 1});
@@ -144,7 +150,8 @@ void Image::AddSweep(Mesh& mesh, const Rect& rect) const {
 void Image::Submit(DrawContext& context) {
   if (!sprite) return;
   const Vec2 size = PictureRect().Size();
-  const Vec2 scale = sprite->IsSliced() ? BorderScale(size) : Vec2{size.x / sprite->Size().x, size.y / sprite->Size().y};
+  const Vec2 scale =
+      sprite->IsSliced() ? BorderScale(size) : Vec2{size.x / sprite->Size().x, size.y / sprite->Size().y};
   context.DrawSprite(CurrentMesh(), *sprite, std::max(scale.x, scale.y));
 }
 

@@ -11,13 +11,15 @@ namespace {
 constexpr float kSlackWithoutDrag = 4;
 
 bool Handles(const Node& node, PointerKind kind) {
-  return std::ranges::any_of(node.Components(), [kind](const auto& each) { return each->IsLive() && each->Handles(kind); });
+  return std::ranges::any_of(node.Components(),
+                             [kind](const auto& each) { return each->IsLive() && each->Handles(kind); });
 }
 
 bool IsTarget(const Node& node) {
   using enum PointerKind;
-  return node.blocksPointer || std::ranges::any_of(std::array{Click, Down, Up, BeginDrag, Drag, Enter, Exit, Wheel},
-                                                   [&](PointerKind kind) { return Handles(node, kind); });
+  return node.blocksPointer ||
+         std::ranges::any_of(std::array{Click, Down, Up, BeginDrag, Drag, Enter, Exit, Wheel},
+                             [&](PointerKind kind) { return Handles(node, kind); });
 }
 
 bool TakesInput(const Node& node) {
@@ -32,7 +34,9 @@ void CollectHits(Node& node, Vec2 pointInParent, std::vector<Node*>& hits) {
   const bool isInside = node.LocalRect().Contains(point);
   if (node.clipsChildren && !isInside) return;
   for (int i = node.ChildCount() - 1; i >= 0; --i) CollectHits(node.Child(i), point, hits);
-  const auto accepts = [point](const auto& component) { return !component->IsLive() || component->IsHit(point); };
+  const auto accepts = [point](const auto& component) {
+    return !component->IsLive() || component->IsHit(point);
+  };
   if (isInside && IsTarget(node) && std::ranges::all_of(node.Components(), accepts)) hits.push_back(&node);
 }
 

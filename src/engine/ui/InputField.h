@@ -6,7 +6,8 @@
 
 namespace qingya {
 
-/// Text that the player types at the end of, shown in the child "text"; "placeholder" shows while it is empty.
+/// Text that the player types at the end of, shown in the child "text"; "placeholder" shows while it is
+/// empty.
 class InputField : public Selectable {
  public:
   const std::string& GetText() const { return value; }

@@ -30,12 +30,14 @@ const XmlFile& Open(std::string_view key, const Source& user) {
 
 bool HasParameter(const XmlFile& file, const std::string& name) {
   const std::string& content = file.File().content;
-  return content.find("\"$" + name + "\"") != content.npos || content.find("\"$" + name + "|") != content.npos;
+  return content.find("\"$" + name + "\"") != content.npos ||
+         content.find("\"$" + name + "|") != content.npos;
 }
 
 /// Nothing for a parameter that was not passed and has no default.
 std::optional<std::string> Substitute(std::string value, const Scope& scope) {
-  if (const std::size_t at = value.find("{i}"); at != value.npos) value.replace(at, 3, std::to_string(scope.repetition));
+  if (const std::size_t at = value.find("{i}"); at != value.npos)
+    value.replace(at, 3, std::to_string(scope.repetition));
   if (!value.starts_with('$')) return value;
   const std::size_t bar = value.find('|');
   const auto passed = scope.parameters.find(value.substr(1, bar == value.npos ? bar : bar - 1));
@@ -47,7 +49,8 @@ std::optional<std::string> Substitute(std::string value, const Scope& scope) {
 Attributes AttributesOf(const Source& source, const Scope& scope) {
   Attributes attributes;
   for (const pugi::xml_attribute attribute : source.xml.attributes()) {
-    if (auto value = Substitute(attribute.value(), scope)) attributes[attribute.name()] = {std::move(*value), source};
+    if (auto value = Substitute(attribute.value(), scope))
+      attributes[attribute.name()] = {std::move(*value), source};
   }
   if (const auto style = attributes.extract("style")) {
     const pugi::xml_node rule = Open(kStylesKey, source).Root().child(style.mapped().value.c_str());
@@ -76,7 +79,8 @@ void ExpandChildren(pugi::xml_node xml, Scope& scope, LayoutElement& parent) {
   const int outerRepetition = scope.repetition;
   for (const pugi::xml_node child : xml.children()) {
     if (child.type() != pugi::node_element) scope.file.Fail(xml, "text belongs in a text attribute");
-    const auto repeat = child.attribute("repeat") ? Substitute(child.attribute("repeat").value(), scope) : std::nullopt;
+    const auto repeat =
+        child.attribute("repeat") ? Substitute(child.attribute("repeat").value(), scope) : std::nullopt;
     const int count = repeat ? std::atoi(repeat->c_str()) : 1;
     for (int i = 1; i <= count; ++i) {
       scope.repetition = repeat ? i : outerRepetition;
@@ -93,7 +97,8 @@ LayoutElement Expand(pugi::xml_node xml, Scope& scope) {
   attributes.erase("repeat");
 
   const bool isInclude = tag != scope.file.File().key && Assets::Instance().Has(AssetKind::Layout, tag);
-  LayoutElement element = isInclude ? Include(source, attributes, scope) : LayoutElement{.className = std::string(tag)};
+  LayoutElement element =
+      isInclude ? Include(source, attributes, scope) : LayoutElement{.className = std::string(tag)};
   element.source = source;
   element.includeDepth = scope.includeDepth;
   if (const auto replacement = attributes.extract("class")) element.className = replacement.mapped().value;
@@ -134,8 +139,9 @@ void ReadNode(LayoutReader& in, Node& node) {
   in.Read("blocks", node.blocksPointer);
   in.Read("clip", node.clipsChildren);
   in.Read("float", node.isFloating);
-  in.Choose("input", node.inputMode,
-            {{"normal", InputMode::Normal}, {"inert", InputMode::Inert}, {"transparent", InputMode::Transparent}});
+  in.Choose(
+      "input", node.inputMode,
+      {{"normal", InputMode::Normal}, {"inert", InputMode::Inert}, {"transparent", InputMode::Transparent}});
 }
 
 std::unique_ptr<Node> Build(LayoutElement& element) {
@@ -164,7 +170,8 @@ void LoadComponents(LayoutElement& element) {
   const auto& components = element.node->Components();
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->Load(in);
   for (const auto& [name, attribute] : element.attributes) {
-    if (!attribute.isRead) attribute.source.Fail(fmt::format("{} has no attribute \"{}\"", element.className, name));
+    if (!attribute.isRead)
+      attribute.source.Fail(fmt::format("{} has no attribute \"{}\"", element.className, name));
   }
 }
 

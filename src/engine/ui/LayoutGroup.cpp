@@ -34,13 +34,16 @@ void Grid::Load(LayoutReader& in) {
 }
 
 Vec2 LayoutGroup::SizeOf(const Node& child) const {
-  return honoursScale ? child.Size() * Vec2{std::abs(child.Scale().x), std::abs(child.Scale().y)} : child.Size();
+  return honoursScale ? child.Size() * Vec2{std::abs(child.Scale().x), std::abs(child.Scale().y)}
+                      : child.Size();
 }
 
 void LayoutGroup::Arrange() {
   Node& node = GetNode();
   std::vector<Node*> children = node.Children();
-  std::erase_if(children, [](const Node* child) { return !child->IsActive() || child->isFloating || child->IsDestroyed(); });
+  std::erase_if(children, [](const Node* child) {
+    return !child->IsActive() || child->isFloating || child->IsDestroyed();
+  });
   const int count = static_cast<int>(children.size());
   const int columnCount = std::max(ColumnCount(count), 1);
 

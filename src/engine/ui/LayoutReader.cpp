@@ -7,7 +7,8 @@
 namespace qingya {
 namespace {
 
-void CollectNamed(const LayoutElement& parent, std::string_view name, std::vector<const LayoutElement*>& found) {
+void CollectNamed(const LayoutElement& parent, std::string_view name,
+                  std::vector<const LayoutElement*>& found) {
   for (const LayoutElement& child : parent.children) {
     if (child.node->name == name) found.push_back(&child);
     CollectNamed(child, name, found);
@@ -88,12 +89,19 @@ bool LayoutReader::ReadPlace(std::string_view attribute, Vec2& fractions) {
   if (!Read(attribute, text)) return false;
   if (ParseNumbers(text)) return Read(attribute, fractions);
   return Choose(attribute, fractions,
-                {{"center", {0.5f, 0.5f}}, {"left", {0, 0.5f}}, {"right", {1, 0.5f}}, {"top", {0.5f, 1}},
-                 {"bottom", {0.5f, 0}}, {"top-left", {0, 1}}, {"top-right", {1, 1}}, {"bottom-left", {0, 0}},
+                {{"center", {0.5f, 0.5f}},
+                 {"left", {0, 0.5f}},
+                 {"right", {1, 0.5f}},
+                 {"top", {0.5f, 1}},
+                 {"bottom", {0.5f, 0}},
+                 {"top-left", {0, 1}},
+                 {"top-right", {1, 1}},
+                 {"bottom-left", {0, 0}},
                  {"bottom-right", {1, 0}}});
 }
 
-std::vector<float> LayoutReader::Numbers(std::string_view attribute, std::initializer_list<std::size_t> counts) {
+std::vector<float> LayoutReader::Numbers(std::string_view attribute,
+                                         std::initializer_list<std::size_t> counts) {
   std::vector<float> numbers;
   if (Read(attribute, numbers) && std::ranges::count(counts, numbers.size()) == 0) {
     FailValue(attribute, element.attributes.find(attribute)->second.value);
@@ -129,7 +137,8 @@ std::vector<Node*> LayoutReader::Required(std::string_view name) const {
 void LayoutReader::Fail(const std::string& problem) const { element.source.Fail(problem); }
 
 void LayoutReader::FailValue(std::string_view attribute, std::string_view value) const {
-  element.attributes.find(attribute)->second.source.Fail(fmt::format("{} cannot be \"{}\"", attribute, value));
+  element.attributes.find(attribute)->second.source.Fail(
+      fmt::format("{} cannot be \"{}\"", attribute, value));
 }
 
 void LayoutReader::FailComponent(const Node& node, const std::type_info& type) const {

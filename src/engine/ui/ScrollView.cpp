@@ -24,7 +24,9 @@ void ScrollView::Load(LayoutReader& in) {
   QINGYA_FIND(in, content);
   in.Choose("axis", axes, {{"x", {1, 0}}, {"y", {0, 1}}, {"both", {1, 1}}});
   in.Choose("movement", movement,
-            {{"elastic", Movement::Elastic}, {"clamped", Movement::Clamped}, {"unrestricted", Movement::Unrestricted}});
+            {{"elastic", Movement::Elastic},
+             {"clamped", Movement::Clamped},
+             {"unrestricted", Movement::Unrestricted}});
   in.Read("inertia", hasInertia);
   in.Read("thumb", hasThumb);
   if (!in.Read("clip", GetNode().clipsChildren)) GetNode().clipsChildren = true;
@@ -44,7 +46,8 @@ Rect ScrollView::Range() const {
 Vec2 ScrollView::Clamp(Vec2 position) const {
   if (movement == Movement::Unrestricted) return position;
   const Rect range = Range();
-  const Vec2 inside{std::clamp(position.x, range.min.x, range.max.x), std::clamp(position.y, range.min.y, range.max.y)};
+  const Vec2 inside{std::clamp(position.x, range.min.x, range.max.x),
+                    std::clamp(position.y, range.min.y, range.max.y)};
   return {axes.x != 0 ? inside.x : position.x, axes.y != 0 ? inside.y : position.y};
 }
 
@@ -145,7 +148,8 @@ void ScrollView::Draw(DrawContext& context) {
   const float length = std::max(view.Size().y * view.Size().y / content->Size().y, kShortestThumb);
   const float bottom = view.min.y + (view.Size().y - length) * std::clamp(NormalizedPosition().y, 0.f, 1.f);
   thumb.Clear();
-  thumb.AddQuad({{view.max.x - kThumbWidth, bottom}, {view.max.x, bottom + length}}, Rgba::From(Palette::kGold.WithAlpha(0.6f)));
+  thumb.AddQuad({{view.max.x - kThumbWidth, bottom}, {view.max.x, bottom + length}},
+                Rgba::From(Palette::kGold.WithAlpha(0.6f)));
   context.DrawSolid(thumb);
 }
 

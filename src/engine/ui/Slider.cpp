@@ -27,7 +27,8 @@ void Slider::Arrange() {
 
 void Slider::OnPointer(PointerKind, const PointerEvent& event) {
   const Node& track = fill->GetNode();
-  if (IsInteractable()) SetValue((track.WorldToLocal(event.position).x - track.LocalRect().min.x) / track.Size().x);
+  if (IsInteractable())
+    SetValue((track.WorldToLocal(event.position).x - track.LocalRect().min.x) / track.Size().x);
 }
 
 }  // namespace qingya

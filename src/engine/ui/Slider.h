@@ -14,7 +14,9 @@ class Slider : public Selectable {
 
   void Load(LayoutReader& in) override;
   void Arrange() override;
-  bool Handles(PointerKind kind) const override { return kind == PointerKind::Down || kind == PointerKind::Drag; }
+  bool Handles(PointerKind kind) const override {
+    return kind == PointerKind::Down || kind == PointerKind::Drag;
+  }
   void OnPointer(PointerKind kind, const PointerEvent& event) override;
 
   Signal<float> onValueChanged;

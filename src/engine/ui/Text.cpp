@@ -117,9 +117,11 @@ void Text::BuildMesh(Mesh& mesh) {
   const float blockHeight = ContentSize().y;
   const int pixelSize = std::max(static_cast<int>(std::lround(sizeInUse * meshDensity)), 1);
   const Rgba own = Rgba::From(GetColor());
-  float middle = rect.min.y + (rect.Size().y - blockHeight) * alignment.y + blockHeight - lineHeight * sizeInUse / 2;
+  float middle =
+      rect.min.y + (rect.Size().y - blockHeight) * alignment.y + blockHeight - lineHeight * sizeInUse / 2;
   for (const Paragraph::Line& line : lines) {
-    Vec2 pen{rect.min.x + (rect.Size().x - line.width * sizeInUse) * alignment.x, middle - kBaselineDrop * sizeInUse};
+    Vec2 pen{rect.min.x + (rect.Size().x - line.width * sizeInUse) * alignment.x,
+             middle - kBaselineDrop * sizeInUse};
     for (int i = line.begin; i < std::min(line.end, visibleCharacters); ++i) {
       const StyledCharacter& character = paragraph.Characters()[i];
       const Vec2 pixel{std::round(pen.x * meshDensity), std::round(pen.y * meshDensity)};
@@ -138,7 +140,8 @@ void Text::BuildMesh(Mesh& mesh) {
 void Text::Submit(DrawContext& context) {
   if (text.empty()) return;
   const float density = context.Density();
-  if (std::exchange(meshDensity, density) != density || meshGeneration != GlyphAtlas::Instance().Generation()) {
+  if (std::exchange(meshDensity, density) != density ||
+      meshGeneration != GlyphAtlas::Instance().Generation()) {
     InvalidateMesh();
   }
   context.DrawGlyphs(CurrentMesh());
