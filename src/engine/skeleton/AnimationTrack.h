@@ -23,8 +23,6 @@ class AnimationTrack {
   /// Null before the first clip is set.
   const SkeletonClip* Clip() const { return current.clip; }
   float ClipTime() const { return clipTime; }
-  /// False when time no longer changes the pose.
-  bool IsMoving() const { return current.clip && (!IsOver() || !queue.empty()); }
 
   /// With the clip's name, at its end and at the end of every loop.
   Signal<const std::string&> onComplete;

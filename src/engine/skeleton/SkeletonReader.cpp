@@ -1,10 +1,8 @@
 #include "engine/skeleton/SkeletonReader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <pugixml.hpp>
 
+#include "engine/assets/XmlFile.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace qingya {
@@ -31,14 +29,10 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
 class SkeletonReader {
  public:
   SkeletonReader(const AssetFile& file, Skeleton& skeleton, const SkeletonReader* heir)
-      : file(file), skeleton(skeleton), heir(heir) {}
+      : xml(file), skeleton(skeleton), heir(heir) {}
 
   void Read() {
-    pugi::xml_document document;
-    const auto parsed = document.load_buffer(file.content.data(), file.content.size());
-    if (!parsed) throw AssetError(file.path, file.LineAt(parsed.offset), parsed.description());
-
-    const pugi::xml_node root = document.document_element();
+    const pugi::xml_node root = xml.Root();
     Visit(root, {"plan"}, {"bone", "clip"});
     if (root.name() != std::string_view("skeleton")) Fail("the root must be <skeleton>");
     if (Has("plan")) ReadPlan(Text("plan"));
@@ -53,7 +47,7 @@ class SkeletonReader {
 
   void ReadPlan(std::string_view key) {
     for (const SkeletonReader* reader = this; reader; reader = reader->heir) {
-      if (reader->file.key == key) Fail(fmt::format("the plan \"{}\" builds on itself", key));
+      if (reader->xml.File().key == key) Fail(fmt::format("the plan \"{}\" builds on itself", key));
     }
     const auto plan = Assets::Instance().Read(AssetKind::Skeleton, key);
     if (!plan) Fail(fmt::format("no plan \"{}\"", key));
@@ -168,12 +162,9 @@ class SkeletonReader {
   }
 
   float Number(std::string_view text) const {
-    float number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc() || end != text.end() || !std::isfinite(number)) {
-      Fail(fmt::format("\"{}\" is not a number", text));
-    }
-    return number;
+    const auto numbers = ParseNumbers(text);
+    if (!numbers || numbers->size() != 1) Fail(fmt::format("\"{}\" is not a number", text));
+    return numbers->front();
   }
 
   int BoneIndex(std::string_view name) const {
@@ -203,11 +194,9 @@ class SkeletonReader {
     return element.attribute(attribute).value();
   }
 
-  [[noreturn]] void Fail(const std::string& problem) const {
-    throw AssetError(file.path, file.LineAt(element.offset_debug()), problem);
-  }
+  [[noreturn]] void Fail(const std::string& problem) const { xml.Fail(element, problem); }
 
-  const AssetFile& file;
+  const XmlFile xml;
   Skeleton& skeleton;
   /// The reader of the file that names this one as its plan.
   const SkeletonReader* heir;
