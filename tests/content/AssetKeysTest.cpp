@@ -13,8 +13,9 @@ constexpr int kOrnament = 4;
 
 /// For the keys that stand in the code, and not in a sheet.
 void ExpectShipped(AssetKind kind, std::string_view keys) {
-  for (const std::string& key : StringExtension::Split(keys, ' '))
-    EXPECT_TRUE(Assets::Instance().Has(kind, key)) << key << " is missing";
+  for (const std::string& key : StringExtension::Split(keys, ' ')) {
+    if (!Assets::Instance().Has(kind, key)) ADD_FAILURE() << key << " is missing";
+  }
 }
 
 TEST_F(DISABLED_ContentAssets, EverySpriteThatARowNamesIsShipped) {

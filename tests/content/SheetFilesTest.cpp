@@ -1,6 +1,8 @@
 #include "content/ContentSheets.h"
 #include "data/tables/SheetSchema.h"
 #include "data/tables/StaticData.h"
+#include "engine/system/Utf8.h"
+#include "engine/text/Font.h"
 #include "framework/StringExtension.h"
 #include "support/FixtureTables.h"
 
@@ -8,6 +10,8 @@ namespace qingya::content {
 namespace {
 
 using DISABLED_ContentFiles = EngineTest;
+
+constexpr char32_t kByteOrderMark = 0xfeff;
 
 /// Calls `check` with every filled cell of every sheet.
 void ForEveryCell(const std::function<void(const Cell&)>& check) {
@@ -66,6 +70,20 @@ TEST_F(DISABLED_ContentFiles, TextsUseOnlyKnownEscapesAndWholeTags) {
     cell.Expect(!TakeError("unknown escape"), "has an unknown escape");
     cell.Expect(AreTagsSound(cell.text), "has a broken or unclosed tag");
   });
+}
+
+TEST_F(DISABLED_ContentFiles, TheFontHasEveryCharacterOfTheSheetsAndLayouts) {
+  for (const AssetKind kind : {AssetKind::Table, AssetKind::Layout}) {
+    for (const std::string& key : Assets::Instance().Keys(kind)) {
+      const AssetFile file = Assets::Instance().Read(kind, key).value();
+      for (std::string_view rest = file.content; !rest.empty();) {
+        const char32_t character = Utf8::TakeFirst(rest);
+        if (character < ' ' || character == kByteOrderMark || Font::Instance().Has(character)) continue;
+        ADD_FAILURE_AT(file.path.c_str(), file.LineAt(file.content.size() - rest.size()))
+            << "the font lacks " << Utf8::Encode({&character, 1});
+      }
+    }
+  }
 }
 
 TEST_F(DISABLED_ContentFiles, EverySlotOfAFormatTextHasAValue) {
