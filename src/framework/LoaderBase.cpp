@@ -1,9 +1,47 @@
 #include "framework/LoaderBase.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+
 namespace qingya {
 
 void LoaderBase::Request(Action completion) {
   Assets::Instance().CompleteLater(Bind(ticket.get(), std::move(completion)));
+}
+
+void LoaderBase::LoadObject(const std::string& key, NodeArg parent, Callback<Node&> done) {
+  Request([key, parent = Ref<Node>(*parent), done] {
+    if (Node* instance = parent ? Layout::Instantiate(key, *parent) : nullptr) done(*instance);
+  });
+}
+
+void LoaderBase::InstantiateObjectAsync(const std::string& key, NodeArg parent, Callback<Node*> done) {
+  Request([this, key, parent = Ref<Node>(*parent), done] {
+    Node* instance = parent ? Layout::Instantiate(key, *parent) : nullptr;
+    std::erase(instances, Ref<Node>());
+    if (instance) instances.emplace_back(instance);
+    done(instance);
+  });
+}
+
+void LoaderBase::SetImageIcon(const Ref<Image>& image, const std::string& key, Action done) {
+  if (!image) return Log::Error("sprite == null");
+  if (key.empty()) return done();
+  if (image->SpriteName() == key) {
+    // The picture may be blanked for a request that this one overtakes.
+    if (!std::exchange(image->awaitedSprite, {}).empty()) image->SetEnabled(true);
+    return done();
+  }
+  image->SetEnabled(false);
+  image->awaitedSprite = key;
+  Load<Sprite>(key, [image, key, done](SpritePtr sprite) {
+    if (!image || !sprite) return;
+    if (image->awaitedSprite == key) {
+      image->SetSprite(std::move(sprite));
+      image->SetEnabled(true);
+    }
+    if (image->SpriteName() == key) done();
+  });
 }
 
 void LoaderBase::LoadLabel(AssetKind label, Callback<const std::vector<AssetFile>&> done, Action fail) {

@@ -50,7 +50,7 @@ class LoaderBase {
   /// Drops the unfinished requests and destroys the instances that belong to this loader.
   void Clear();
 
- private:
+  /// Turns a callback for a component into one for the node that carries it.
   template <class T>
   static Callback<Node&> WithComponent(Callback<T&> done) {
     return [done = std::move(done)](Node& instance) {
@@ -59,6 +59,7 @@ class LoaderBase {
     };
   }
 
+ private:
   void Request(Action completion);
 
   /// The owner of the unfinished requests.
