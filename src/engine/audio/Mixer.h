@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/system/Callback.h"
+
+namespace qingya {
+
+class AudioDevice;
+
+/// The two categories of sound, each with a volume of its own.
+enum class AudioType { BG, SFX };
+
+/// Plays sounds by asset key: any number of effects and one looping music. Without a window or a sound device
+/// it is silent but answers just the same, so scenes that are paced by clip lengths keep their timing.
+class Mixer {
+ public:
+  static Mixer& Instance();
+  Mixer();
+  ~Mixer();
+
+  /// The clip's length in seconds; nothing when there is no such clip.
+  std::optional<float> PlayEffect(const std::string& key, float volume);
+  void StopEffects();
+
+  /// Replaces the music; a missing clip is logged and gives silence.
+  void PlayMusic(const std::string& key, float volume);
+  void StopMusic();
+  /// The key of the music that plays; empty when there is none.
+  const std::string& Music() const { return music; }
+
+  /// 0 to 1; a factor on all sounds of the category, playing or yet to come.
+  void SetVolume(AudioType category, float volume);
+  float Volume(AudioType category) const { return category == AudioType::BG ? musicVolume : effectsVolume; }
+
+  /// An effect has begun: its key, and its volume with that of the category counted in.
+  Signal<const std::string&, float> onEffect;
+
+ private:
+  /// Opens the device on first use; null when the game runs silent.
+  AudioDevice* Device();
+  void ApplyVolumes();
+
+  std::unique_ptr<AudioDevice> device;
+  bool hasTriedDevice = false;
+  std::string music;
+  float trackVolume = 1;
+  float musicVolume = 1;
+  float effectsVolume = 1;
+};
+
+}  // namespace qingya

@@ -1,0 +1,98 @@
+#include "platform/AudioManager.h"
+
+#include "data/records/AccountRecords.h"
+#include "data/tables/MetaRows.h"
+#include "data/tables/StaticData.h"
+#include "engine/audio/Mixer.h"
+
+namespace qingya {
+namespace {
+
+constexpr float kFullVolume = OptionsData::kMaxVolume;
+
+const music_Info* FindRow(const std::string& name) {
+  return name.empty() ? nullptr : StaticData::GetInfo<music_Info>(name);
+}
+
+void StartMusic(const std::string& name) {
+  if (const music_Info* row = FindRow(name)) return Mixer::Instance().PlayMusic(row->Filename, row->Volume);
+  if (Assets::Instance().Has(AssetKind::Sound, name)) Mixer::Instance().PlayMusic(name, 1);
+}
+
+}  // namespace
+
+float AudioManager::Play(const std::string& name) {
+  if (!OptionsDataManager::Data().IsSound) return 0;
+  const music_Info* row = FindRow(name);
+  std::optional<float> seconds;
+  if (Instance().hasEffects) {
+    seconds = Mixer::Instance().PlayEffect(row ? row->Filename : name, row ? row->Volume : 1);
+  }
+  if (!row) {
+    Log::Info("空的信息");
+    return 0;
+  }
+  if (!seconds) Log::Info("空的剪辑{}", row->Filename);
+  return seconds.value_or(0);
+}
+
+void AudioManager::StopSFX() { Mixer::Instance().StopEffects(); }
+
+void AudioManager::ChangeBGM(const std::string& name) {
+  if (name == Instance().nowBGM) return;
+  PlayBGMusic(name);
+  Instance().nowBGM = name;
+}
+
+void AudioManager::PlayBGMusic(const std::string& name) {
+  if (!OptionsDataManager::Data().IsMusic) return;
+  Instance().requestedBGM = name;
+  Assets::Instance().CompleteLater([] {
+    const std::string latest = std::exchange(Instance().requestedBGM, {});
+    if (!latest.empty()) StartMusic(latest);
+  });
+}
+
+void AudioManager::StopBGM() {
+  AudioManager& self = Instance();
+  if (Mixer::Instance().Music().empty() && self.requestedBGM.empty()) return;
+  Mixer::Instance().StopMusic();
+  self.requestedBGM.clear();
+  self.nowBGM.clear();
+}
+
+void AudioManager::ResumeBGM(const std::string& stopped) {
+  std::string& current = Instance().nowBGM;
+  if (current.empty()) current = stopped;
+  PlayBGMusic(current);
+  SetMusicVolume(OptionsDataManager::Data().MusicVolume / kFullVolume);
+}
+
+void AudioManager::UnloadMusic(const std::string& name) {
+  // Music is streamed, so only the one that plays holds anything.
+  if (name != Mixer::Instance().Music()) return;
+  Mixer::Instance().StopMusic();
+  if (name == Instance().nowBGM) Instance().nowBGM.clear();
+}
+
+void AudioManager::SetSoundVolume(float volume) { Mixer::Instance().SetVolume(AudioType::SFX, volume); }
+
+void AudioManager::SetMusicVolume(float volume) {
+  if (!Instance().nowBGM.empty()) Mixer::Instance().SetVolume(AudioType::BG, volume);
+}
+
+void AudioManager::LoadSFXMusic(Action finsh) {
+  Assets::Instance().CompleteLater([finsh] {
+    if (std::exchange(Instance().hasEffects, true)) return;
+    Init();
+    finsh();
+  });
+}
+
+void AudioManager::Init() {
+  const OptionsData& options = OptionsDataManager::Data();
+  SetSoundVolume(options.SoundVolume / kFullVolume);
+  SetMusicVolume(options.MusicVolume / kFullVolume);
+}
+
+}  // namespace qingya

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/Services.h"
+
+namespace qingya {
+
+/// The analytics of the offline game: a line for each event in `analytics.log` in the data folder. A full
+/// file loses its older half. Nothing leaves the machine.
+class LocalAnalytics : public AnalyticsService {
+ public:
+  static constexpr std::size_t kMostBytes = 128 * 1024;
+
+  void SetUp(const std::string& appKey, int platform) override;
+  void Track(const std::string& event, const std::string& property, const std::string& value) override;
+};
+
+}  // namespace qingya

@@ -1,0 +1,130 @@
+#include "platform/SDKManager.h"
+
+#include <fstream>
+
+#include "data/records/HistoryData.h"
+#include "engine/assets/Assets.h"
+#include "framework/UIHooks.h"
+#include "platform/local/LocalAnalytics.h"
+#include "support/EngineTest.h"
+#include "support/FakeServices.h"
+
+namespace qingya {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class RewardedVideo : public EngineTest {
+ protected:
+  RewardedVideo() {
+    services.InstallStarted();
+    UIHooks::Instance().showToast = [this](const std::string& text) { toasts.push_back(text); };
+  }
+
+  void Watch(FakeServices::Video outcome) {
+    services.video = outcome;
+    SDKManager::ShowVideo(VideoType::gift, [this] { ++rewards; });
+    Step();
+  }
+
+  FakeServices services;
+  std::vector<std::string> toasts;
+  int rewards = 0;
+};
+
+TEST_F(RewardedVideo, PaidVideoIsCountedAndReportedWithItsTagsEvenWhenTheRewardThrows) {
+  SDKManager::ShowVideo(
+      VideoType::plot_get, [] { throw std::runtime_error("boom"); }, ToString(IaaType::destiny_all),
+      "second");
+  Step();
+  EXPECT_TRUE(TakeError("广告回调错误:boom"));
+  EXPECT_THAT(services.tracked, ElementsAre("show:plot_get_click", "video:plot_get", "iaa:destiny_all",
+                                            "iaa:second", "time:video_times_1"));
+}
+
+TEST_F(RewardedVideo, OnlyTheFirstTwentyReportTheirNumber) {
+  for (int i = 0; i < 21; ++i) Watch(FakeServices::Video::Pays);
+  EXPECT_EQ(rewards, 21);
+  EXPECT_EQ(HistoryDataManager::Data().showVideoCount, 21);
+  EXPECT_THAT(services.tracked, Contains("time:video_times_20"));
+  EXPECT_THAT(services.tracked, Not(Contains("time:video_times_21")));
+}
+
+TEST_F(RewardedVideo, ClosingEarlyPaysNothingAndSaysNothing) {
+  Watch(FakeServices::Video::Pays);
+  Watch(FakeServices::Video::ClosedEarly);
+  Wait(2);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(HistoryDataManager::Data().showVideoCount, 1);
+  EXPECT_THAT(toasts, IsEmpty());
+}
+
+TEST_F(RewardedVideo, FailureIsToldAtOnceAndItsReasonASecondLater) {
+  for (const auto& [outcome, reason] :
+       {std::pair{FakeServices::Video::NotLoaded, "广告加载中"},
+        std::pair{FakeServices::Video::Fails, "--erg.code:7--msg:scripted"}}) {
+    toasts.clear();
+    Watch(outcome);
+    Wait(0.9f);
+    EXPECT_THAT(toasts, ElementsAre("广告播放失败，请稍等再试"));
+    Wait(0.2f);
+    EXPECT_THAT(toasts, ElementsAre("广告播放失败，请稍等再试", reason));
+  }
+  EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(RewardedVideo, RewardMayAskForTheNextVideo) {
+  SDKManager::ShowVideo(VideoType::gift,
+                        [this] { SDKManager::ShowVideo(VideoType::gift, [this] { ++rewards; }); });
+  Step(2);
+  EXPECT_EQ(rewards, 1);
+}
+
+using Analytics = EngineTest;
+
+TEST_F(Analytics, OnceOnlyValueStaysSentAfterARestart) {
+  FakeServices services;
+  for (int launch = 0; launch < 2; ++launch) {
+    services.Install();
+    SDKManager::TrackOnce("guide", "guide_0");
+    SDKManager::TrackEvent("dau", "dau");
+    RestartEngine();
+  }
+  EXPECT_THAT(services.tracked, ElementsAre("guide:guide_0", "dau:dau", "dau:dau"));
+  EXPECT_TRUE(SDKManager::IsTrackEvent("dau"));
+}
+
+TEST_F(Analytics, LocalFileKeepsTheNewestLinesWithinItsSize) {
+  const std::string padding(1000, 'x');
+  for (int i = 0; i < 300; ++i) SDKManager::TrackEvent("lv", fmt::format("{}_{}", padding, i));
+  const std::string lines = ReadFile(dataFolder + "/analytics.log").value();
+  EXPECT_LE(lines.size(), LocalAnalytics::kMostBytes);
+  EXPECT_TRUE(lines.starts_with(fmt::format("{} lv lv={}_x", kLaunchTime, SDKManager::GameVersion())));
+  EXPECT_THAT(lines, HasSubstr("x_250\n"));
+  EXPECT_THAT(lines, EndsWith("x_299\n"));
+}
+
+using Settings = EngineTest;
+
+TEST_F(Settings, PrivacyLinkFallsBackOnTheShippedPage) {
+  EXPECT_THAT(SDKManager::PrivacyPolicyURL(), testing::MatchesRegex("file:///.*/assets/privacy.html"));
+  EXPECT_TRUE(ReadFile(Assets::Folder() + "/privacy.html"));
+  Services::Instance().settings.privacyPolicyAddress = "https://example.com/privacy";
+  EXPECT_EQ(SDKManager::PrivacyPolicyURL(), "https://example.com/privacy");
+}
+
+TEST_F(Settings, FaultyFileIsReportedWithoutItsSecrets) {
+  const std::string path = dataFolder + "/services.json";
+  std::ofstream(path) << R"({"storeClientToken": "hush-hush)";
+  EXPECT_EQ(ServiceSettings::Read(path).storeClientToken, "");
+  EXPECT_TRUE(TakeError(path));
+  EXPECT_FALSE(HasLogged("hush-hush"));
+}
+
+}  // namespace
+}  // namespace qingya
