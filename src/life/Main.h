@@ -1,0 +1,35 @@
+#pragma once
+
+#include "framework/Singleton.h"
+#include "framework/TimerSystem.h"
+
+namespace qingya {
+
+/// Starts the game: the loading screen, the privacy consent, the design sheets, the login, the first screen.
+class Main : public MonoSingleton<Main> {
+ public:
+  /// Switches on the hidden extras of the life and home screens.
+  static constexpr bool kIsEgg = true;
+
+  /// Builds the interface's root, with no panel in it yet, and connects the lower layers to the game.
+  static void SetUpScene();
+  /// `SetUpScene`, and the start-up sequence from the next frame on.
+  static void Launch();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  static void GameInit();
+  void TrackLaunch();
+  void TrackPlayTime();
+  void ShowLoadUI();
+  void LoadSheets();
+  void OfferLogin();
+  void LoginFinsh();
+  static void HideLoad();
+
+  TimerTask timeTask;
+};
+
+}  // namespace qingya

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/Panels.h"
+
+namespace qingya {
+
+/// Asks for consent to the privacy terms at every launch until it is given. Declining quits the game.
+class UIPrivacyMessage : public UIBase {
+ public:
+  void Init(Action action) { success = std::move(action); }
+  void Load(LayoutReader& in) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void Confirm();
+
+  Ref<ButtonExt> confirm, cancel, click;
+  Action success;
+};
+
+}  // namespace qingya

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "framework/Panels.h"
+
+namespace qingya {
+
+/// The curtain that every change of the full screen happens behind. It takes all input until it is gone.
+class UISwitch : public UIBase {
+ public:
+  /// Closes the curtain and runs `closeAction`, which must see to it that `Open` is called.
+  static void Close(Action closeAction);
+  /// Opens the curtain after a short pause, and then runs `openAction`.
+  static void Open(Action openAction = {});
+  /// Destroys every screen and popup but the curtain.
+  static void DestroyScreens();
+
+  /// The whole change: behind the closed curtain `whileClosed` runs (often `DestroyScreens`), the screen `T` is
+  /// shown and passed to `shown`, and the curtain opens. These outlive the old screen, so capture values only.
+  template <class T>
+  static void ChangeTo(Action whileClosed = {}, Callback<T&> shown = {}, Action opened = {}) {
+    Close([=] {
+      whileClosed();
+      UIManager::ShowAsyn<T>([=](T& screen) {
+        Open(opened);
+        shown(screen);
+      });
+    });
+  }
+
+  void Show() override;
+  void Load(LayoutReader& in) override;
+
+ protected:
+  /// Nothing is left to fade, and the new screen should take taps at once.
+  void HideAnim() override { SetActive(false); }
+
+ private:
+  /// Moves the halves from one distance off the centre to another.
+  Tween Slide(float from, float to);
+  void CloseAction();
+  void OpenAnim();
+
+  Ref<Node> left, right, light;
+  Action closeAction;
+  Action openAction;
+  Tween motion;
+  TimerTask pause;
+};
+
+}  // namespace qingya
