@@ -69,7 +69,8 @@ void Main::TrackLaunch() {
 }
 
 void Main::TrackPlayTime() {
-  const std::int64_t minutes = (Clock::NowMilliseconds() / 1000 - HistoryDataManager::Data().lastDay) / 60 % 60;
+  const std::int64_t minutes =
+      (Clock::NowMilliseconds() / 1000 - HistoryDataManager::Data().lastDay) / 60 % 60;
   for (const int threshold : kReportedMinutes) {
     if (minutes < threshold) return;
     SDKManager::TrackOnce("time", PlayTimeValue(threshold));

@@ -48,7 +48,8 @@ std::string PlainText(const Text& label) { return RichText::StripTags(label.GetT
 
 std::vector<Node*> Player::FindAll(std::string_view path) {
   std::vector<Node*> nodes{&Scene::Instance().Root()};
-  for (const auto segment : path | std::views::split('/')) nodes = Descend(nodes, {segment.begin(), segment.end()});
+  for (const auto segment : path | std::views::split('/'))
+    nodes = Descend(nodes, {segment.begin(), segment.end()});
   return nodes;
 }
 
@@ -61,7 +62,8 @@ Node& Player::Find(std::string_view path) {
 std::optional<Vec2> Player::PointOn(const Node& control) {
   const Node* const own = TapHandlerOf(const_cast<Node*>(&control));
   const Rect area = control.WorldRect();
-  for (const Vec2 spot : {Vec2{0.5f, 0.5f}, {0.5f, 0.08f}, {0.5f, 0.92f}, {0.08f, 0.5f}, {0.92f, 0.5f}, {0.03f, 0.03f}}) {
+  for (const Vec2 spot :
+       {Vec2{0.5f, 0.5f}, {0.5f, 0.08f}, {0.5f, 0.92f}, {0.08f, 0.5f}, {0.92f, 0.5f}, {0.03f, 0.03f}}) {
     const std::vector<Node*> hits = Input::Raycast(area.At(spot));
     const Node* const handler = hits.empty() ? nullptr : TapHandlerOf(hits.front());
     // A node that takes no taps itself stands for the control inside it.
@@ -77,7 +79,8 @@ bool Player::CanTap(std::string_view path) {
 std::vector<Node*> Player::Controls() {
   std::vector<Node*> controls;
   Walk(Scene::Instance().Root(), [&](Node& node) {
-    if (!node.Components().empty() && TapHandlerOf(&node) == &node && PointOn(node)) controls.push_back(&node);
+    if (!node.Components().empty() && TapHandlerOf(&node) == &node && PointOn(node))
+      controls.push_back(&node);
   });
   return controls;
 }
@@ -89,9 +92,11 @@ void Player::TapFirstReachable(const std::function<std::vector<Node*>()>& candid
       if (const std::optional<Vec2> point = PointOn(*node)) return TapAt(*point);
     }
     if (nodes.empty()) continue;
-    if (auto* list = nodes.front()->Parent()->GetComponentInParent<ScrollView>()) list->Reveal(*nodes.front());
+    if (auto* list = nodes.front()->Parent()->GetComponentInParent<ScrollView>())
+      list->Reveal(*nodes.front());
   }
-  throw std::runtime_error(fmt::format("cannot tap {}: it is {}", what, candidates().empty() ? "not there" : "covered or takes no taps"));
+  throw std::runtime_error(fmt::format("cannot tap {}: it is {}", what,
+                                       candidates().empty() ? "not there" : "covered or takes no taps"));
 }
 
 void Player::Tap(std::string_view path) {
@@ -152,6 +157,8 @@ std::string Player::TextOf(const Node& node) {
   return lines;
 }
 
-bool Player::Sees(std::string_view text) { return TextOf(Scene::Instance().Root()).find(text) != std::string::npos; }
+bool Player::Sees(std::string_view text) {
+  return TextOf(Scene::Instance().Root()).find(text) != std::string::npos;
+}
 
 }  // namespace qingya

@@ -14,8 +14,9 @@ class UISwitch : public UIBase {
   /// Destroys every screen and popup but the curtain.
   static void DestroyScreens();
 
-  /// The whole change: behind the closed curtain `whileClosed` runs (often `DestroyScreens`), the screen `T` is
-  /// shown and passed to `shown`, and the curtain opens. These outlive the old screen, so capture values only.
+  /// The whole change: behind the closed curtain `whileClosed` runs (often `DestroyScreens`), the screen `T`
+  /// is shown and passed to `shown`, and the curtain opens. These outlive the old screen, so capture values
+  /// only.
   template <class T>
   static void ChangeTo(Action whileClosed = {}, Callback<T&> shown = {}, Action opened = {}) {
     Close([=] {

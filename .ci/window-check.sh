@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the game on the current display, accepts the privacy terms with the mouse, and expects a clean exit
+# that has saved the answer.
+set -euo pipefail
+
+XDG_DATA_HOME=$(mktemp -d)
+export XDG_DATA_HOME
+"$1" &
+game=$!
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$XDG_DATA_HOME"' EXIT
+
+consent="$XDG_DATA_HOME/qingya/SDKData.dat"
+for _ in {1..30}; do
+  sleep 1
+  window=$(xdotool search --onlyvisible --pid "$game") || continue
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --window "$window" $((WIDTH * 69 / 100)) $((HEIGHT * 65 / 100)) click 1
+  ! grep -qs true "$consent" || break
+done
+
+kill -TERM "$game"
+wait "$game"
+grep -q true "$consent"
+echo "The game opened its window, took a click, saved and quit."
