@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/Panels.h"
+
+namespace qingya {
+
+/// The list of secret realms.
+class UIExperiencePopup : public UIBase {
+ public:
+};
+
+}  // namespace qingya
