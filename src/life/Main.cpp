@@ -10,6 +10,7 @@
 #include "life/screens/UIHintMessage.h"
 #include "life/screens/UILoad.h"
 #include "life/screens/UIPrivacyMessage.h"
+#include "meta/RedPointManager.h"
 #include "platform/AdSdkManager.h"
 #include "platform/AudioManager.h"
 #include "platform/LoginManager.h"
@@ -34,6 +35,7 @@ void ConnectHooks() {
   };
   RecordHooks::Instance().showMessage = UIManager::ShowMessage;
   RecordHooks::Instance().playSound = AudioManager::Play;
+  RecordHooks::Instance().updateRedPoint = RedPointManager::UpdateRedPointEvent;
   LoginManager::Instance().onLoginFail = [] { LoadingScreen().ShowLogin(); };
 }
 
