@@ -1,0 +1,7 @@
+#include "battle/screens/UIHandGame.h"
+
+namespace qingya {
+
+QINGYA_COMPONENT(UIHandGame);
+
+}  // namespace qingya
