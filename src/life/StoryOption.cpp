@@ -1,0 +1,85 @@
+#include "life/StoryOption.h"
+
+#include "data/records/FateData.h"
+#include "data/records/GameData.h"
+#include "engine/system/Log.h"
+#include "framework/FloatExtension.h"
+#include "framework/StringExtension.h"
+
+namespace qingya {
+namespace {
+
+struct Attribute {
+  std::string_view name;
+  int value = 0;
+};
+
+Attribute AttributeOf(int code) {
+  const GameData& role = GameDataManager::Data();
+  const Attribute attributes[] = {
+      {"灵石", role.fairyStone}, {"力量", role.power}, {"体质", role.physique},
+      {"智慧", role.wisdom},     {"敏捷", role.agility}, {"心情", role.mood},
+      {"经验", role.roleExp},    {"运气", role.fortune}, {"年龄", role.age},
+      {"最高灵根", role.spiritRoot.MaxValue()}};
+  return code >= 1 && code <= std::ssize(attributes) ? attributes[code - 1] : Attribute{};
+}
+
+int FateShare(FateEffectType type, int amount) {
+  return FloatExtension::ToInt32(FateDataManager::GetValue(type) * static_cast<float>(amount));
+}
+
+}  // namespace
+
+StoryOption StoryOption::Of(const TextBoxInfo& info, int index) {
+  switch (index) {
+    case 1:
+      return {index, info.option1, info.testAttribute1, info.optionEffect1_W, info.optionEffect1_F,
+              info.optionEffect1, info.OptionAD1 == 1};
+    case 2:
+      return {index, info.option2, info.testAttribute2, info.optionEffect2_W, info.optionEffect2_F,
+              info.optionEffect2, info.OptionAD2 == 1};
+    case 3:
+      return {index, info.option3, info.testAttribute3, info.optionEffect3_W, info.optionEffect3_F,
+              info.optionEffect3, info.OptionAD3 == 1};
+    default:
+      return {};
+  }
+}
+
+std::vector<StoryOption> StoryOption::AllOf(const TextBoxInfo& info) {
+  std::vector<StoryOption> options;
+  if (info.option1.empty()) return options;
+  for (int index = 1; index <= kCount; ++index) {
+    if (StoryOption option = Of(info, index); !option.text.empty()) options.push_back(std::move(option));
+  }
+  return options;
+}
+
+bool HasInset(const TextBoxInfo& info) {
+  return !info.inset.empty() || (!info.insetList.empty() && !info.insetList.front().empty());
+}
+
+TrialResult OptionTest(const std::string& des) {
+  if (des.empty()) return {true, {}};
+  const std::vector<std::string> parts = StringExtension::Split(des, ':');
+  const std::optional<int> code = StringExtension::ParseInt(parts[0]);
+  const std::optional<int> value = StringExtension::ParseInt(parts.size() > 1 ? parts[1] : "");
+  if (!code || !value) {
+    Log::Info("没有获取到正确的属性考验{}", des);
+    return {};
+  }
+  if (*code == 0) return {true, {}};
+
+  const Attribute attribute = AttributeOf(*code);
+  const int required = *value + FateShare(FateEffectType::PropertyRequire, *value);
+  const int current = FateDataManager::Scale(FateEffectType::PropertyUp, attribute.value);
+  const int cost = FateShare(FateEffectType::PropertyAbatementFairy, GameDataManager::Data().fairyStone);
+  GameDataManager::AddFairyStone(AwardSourceType::Fate, -cost);
+
+  if (current >= required) {
+    return {true, fmt::format("<color=green>（当前{}{}>={}，成功）</color>", attribute.name, current, required)};
+  }
+  return {false, fmt::format("<color=red>（当前{}{}<{}，失败）</color>", attribute.name, current, required)};
+}
+
+}  // namespace qingya
