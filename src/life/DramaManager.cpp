@@ -9,4 +9,4 @@ void DramaManager::PassYear() {}
 void DramaManager::RandomLuck() {}
 void DramaManager::CleanDrama() {}
 void DramaManager::GameOver() {}
-}
+}  // namespace qingya

@@ -11,8 +11,8 @@ namespace qingya {
 
 struct main_Info;
 
-/// Plays the story of one life: it follows the current event's chain, or else the year plan, and passes a year
-/// with every age event. The plan is saved; the bracket in force and the chain are not.
+/// Plays the story of one life: it follows the current event's chain, or else the year plan, and passes a
+/// year with every age event. The plan is saved; the bracket in force and the chain are not.
 class DramaManager : public CSingleton<DramaManager> {
  public:
   /// The box for a continue tap. Nothing when no bracket covers the next age: the death screen then opens.

@@ -16,11 +16,11 @@ struct Attribute {
 
 Attribute AttributeOf(int code) {
   const GameData& role = GameDataManager::Data();
-  const Attribute attributes[] = {
-      {"灵石", role.fairyStone}, {"力量", role.power}, {"体质", role.physique},
-      {"智慧", role.wisdom},     {"敏捷", role.agility}, {"心情", role.mood},
-      {"经验", role.roleExp},    {"运气", role.fortune}, {"年龄", role.age},
-      {"最高灵根", role.spiritRoot.MaxValue()}};
+  const Attribute attributes[] = {{"灵石", role.fairyStone}, {"力量", role.power},
+                                  {"体质", role.physique},   {"智慧", role.wisdom},
+                                  {"敏捷", role.agility},    {"心情", role.mood},
+                                  {"经验", role.roleExp},    {"运气", role.fortune},
+                                  {"年龄", role.age},        {"最高灵根", role.spiritRoot.MaxValue()}};
   return code >= 1 && code <= std::ssize(attributes) ? attributes[code - 1] : Attribute{};
 }
 
@@ -33,16 +33,30 @@ int FateShare(FateEffectType type, int amount) {
 StoryOption StoryOption::Of(const TextBoxInfo& info, int index) {
   switch (index) {
     case 1:
-      return {index, info.option1, info.testAttribute1, info.optionEffect1_W, info.optionEffect1_F,
-              info.optionEffect1, info.OptionAD1 == 1};
+      return {index,
+              info.option1,
+              info.testAttribute1,
+              info.optionEffect1_W,
+              info.optionEffect1_F,
+              info.optionEffect1,
+              info.OptionAD1 == 1};
     case 2:
-      return {index, info.option2, info.testAttribute2, info.optionEffect2_W, info.optionEffect2_F,
-              info.optionEffect2, info.OptionAD2 == 1};
+      return {index,
+              info.option2,
+              info.testAttribute2,
+              info.optionEffect2_W,
+              info.optionEffect2_F,
+              info.optionEffect2,
+              info.OptionAD2 == 1};
     case 3:
-      return {index, info.option3, info.testAttribute3, info.optionEffect3_W, info.optionEffect3_F,
-              info.optionEffect3, info.OptionAD3 == 1};
-    default:
-      return {};
+      return {index,
+              info.option3,
+              info.testAttribute3,
+              info.optionEffect3_W,
+              info.optionEffect3_F,
+              info.optionEffect3,
+              info.OptionAD3 == 1};
+    default: return {};
   }
 }
 
@@ -77,7 +91,8 @@ TrialResult OptionTest(const std::string& des) {
   GameDataManager::AddFairyStone(AwardSourceType::Fate, -cost);
 
   if (current >= required) {
-    return {true, fmt::format("<color=green>（当前{}{}>={}，成功）</color>", attribute.name, current, required)};
+    return {true,
+            fmt::format("<color=green>（当前{}{}>={}，成功）</color>", attribute.name, current, required)};
   }
   return {false, fmt::format("<color=red>（当前{}{}<{}，失败）</color>", attribute.name, current, required)};
 }

@@ -14,4 +14,4 @@ void UIGame::OnCreate() {}
 void UIGame::OnStart() {}
 void UIGame::AddEventListners() {}
 void UIGame::RemoveEventListners() {}
-}
+}  // namespace qingya

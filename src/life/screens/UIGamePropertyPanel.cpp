@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kYearOfBirth = 320;
 
-/// The name of the first luck row that holds the fortune, or else of the nearest: ill luck can fall below all.
+/// The name of the first luck row that holds the fortune, or else of the nearest: ill luck can fall below
+/// all.
 std::string FortuneName(int fortune) {
   const auto rows = StaticData::GetInfoList<luckInfo_Info>();
   const auto nearest = std::ranges::min_element(rows, {}, [fortune](const luckInfo_Info* row) {
