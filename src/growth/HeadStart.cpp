@@ -1,0 +1,37 @@
+#include "growth/HeadStart.h"
+
+#include "data/records/GameData.h"
+#include "data/tables/ItemRows.h"
+#include "data/tables/StaticData.h"
+
+namespace qingya {
+namespace {
+
+constexpr int kFirstRealmWithMainSkill = 2;
+
+int Realm() { return GameDataManager::Data().RoleLevelRealm(); }
+
+void LearnMainSkill(int stage) {
+  const auto* skill = StaticData::GetInfoWhere<role_skill_Info>(
+      [stage](const role_skill_Info& row) { return row.SkillStage == stage; });
+  if (skill) GameDataManager::SetMainSkill(skill->ID);
+}
+
+}  // namespace
+
+void HeadStart::Apply() const {
+  GameDataManager::InitAge(age);
+  GameDataManager::SetStartAge(age);
+  GameDataManager::SetRoleLevel(roleLevel);
+  WearRandomEquipment(quality);
+  if (Realm() >= kFirstRealmWithMainSkill) LearnMainSkill(quality);
+
+  GameDataManager::AddPower(PropertyChangeType::Talent, attributeBonus);
+  GameDataManager::AddWisdom(PropertyChangeType::Talent, attributeBonus);
+  GameDataManager::AddAgility(PropertyChangeType::Talent, attributeBonus);
+  GameDataManager::AddPhysique(PropertyChangeType::Talent, attributeBonus);
+}
+
+void WearRandomEquipment(int) {}
+
+}  // namespace qingya

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/Panels.h"
+
+namespace qingya {
+
+/// The wizard on which every life begins.
+class UIRoleCreation : public UIBase {};
+
+}  // namespace qingya

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/Panels.h"
+
+namespace qingya {
+
+/// The talent screen.
+class UITalent : public UIBase {};
+
+}  // namespace qingya

@@ -1,0 +1,7 @@
+#include "growth/screens/UITalentPopup.h"
+
+namespace qingya {
+
+QINGYA_COMPONENT(UITalentPopup);
+
+}  // namespace qingya
