@@ -19,6 +19,11 @@ Tween Change(Target& target, T to, float seconds, Get get, Set set) {
       [=, &target] { *from = std::invoke(get, target); });
 }
 
+Vec2 PositionOf(ScrollView& view) {
+  view.GetNode().UpdateLayout();
+  return view.NormalizedPosition();
+}
+
 }  // namespace
 
 Tween Move(NodeArg node, Vec2 to, float seconds) {
@@ -65,11 +70,13 @@ Tween FillAmount(Image& image, float to, float seconds) {
   return Change(image, to, seconds, &Image::FillAmount, &Image::SetFillAmount);
 }
 
+Tween ScrollHorizontally(ScrollView& view, float toFraction, float seconds) {
+  const auto position = [](ScrollView& scrolled) { return PositionOf(scrolled).x; };
+  return Change(view, toFraction, seconds, position, &ScrollView::SetHorizontalPosition);
+}
+
 Tween ScrollVertically(ScrollView& view, float toFraction, float seconds) {
-  const auto position = [](ScrollView& scrolled) {
-    scrolled.GetNode().UpdateLayout();
-    return scrolled.NormalizedPosition().y;
-  };
+  const auto position = [](ScrollView& scrolled) { return PositionOf(scrolled).y; };
   return Change(view, toFraction, seconds, position, &ScrollView::SetVerticalPosition);
 }
 

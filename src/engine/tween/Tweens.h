@@ -31,6 +31,7 @@ Tween Fade(NodeArg node, float to, float seconds);
 
 Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween FillAmount(Image& image, float to, float seconds);
+Tween ScrollHorizontally(ScrollView& view, float toFraction, float seconds);
 Tween ScrollVertically(ScrollView& view, float toFraction, float seconds);
 /// Sets the text now, hidden, and uncovers it character by character at an even pace.
 Tween Type(Text& label, std::string text, float seconds);
