@@ -144,22 +144,30 @@ void ReadNode(LayoutReader& in, Node& node) {
       {{"normal", InputMode::Normal}, {"inert", InputMode::Inert}, {"transparent", InputMode::Transparent}});
 }
 
+std::vector<std::unique_ptr<Component>> MakeComponents(LayoutElement& element) {
+  LayoutReader in(element);
+  std::vector<std::string> classes;
+  in.Read("with", classes);
+  if (element.className != "Node") classes.insert(classes.begin(), element.className);
+
+  std::vector<std::unique_ptr<Component>> components;
+  bool needsImage = element.attributes.contains("sprite");
+  for (const std::string& name : classes) {
+    const ComponentRegistry::Factory factory = ComponentRegistry::Find(name);
+    if (!factory) in.Fail("there is no component or layout \"" + name + "\"");
+    if (dynamic_cast<Graphic*>(components.emplace_back(factory()).get())) needsImage = false;
+  }
+  // First, so that it is drawn behind whatever the others draw.
+  if (needsImage) components.insert(components.begin(), std::make_unique<Image>());
+  return components;
+}
+
 std::unique_ptr<Node> Build(LayoutElement& element) {
   auto node = std::make_unique<Node>();
   element.node = node.get();
   LayoutReader in(element);
   ReadNode(in, *node);
-
-  std::vector<std::string> classes;
-  in.Read("with", classes);
-  if (element.className != "Node") classes.insert(classes.begin(), element.className);
-  for (const std::string& name : classes) {
-    const ComponentRegistry::Factory factory = ComponentRegistry::Find(name);
-    if (!factory) in.Fail("there is no component or layout \"" + name + "\"");
-    node->AddComponent(factory());
-  }
-  if (element.attributes.contains("sprite") && !node->GetComponent<Graphic>()) node->AddComponent<Image>();
-
+  for (auto& component : MakeComponents(element)) node->AddComponent(std::move(component));
   for (LayoutElement& child : element.children) node->AddChild(Build(child));
   return node;
 }
