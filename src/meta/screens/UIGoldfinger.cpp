@@ -1,0 +1,7 @@
+#include "meta/screens/UIGoldfinger.h"
+
+namespace qingya {
+
+QINGYA_COMPONENT(UIGoldfinger);
+
+}  // namespace qingya

@@ -1,0 +1,7 @@
+#include "meta/screens/UIHistoryPanel.h"
+
+namespace qingya {
+
+QINGYA_COMPONENT(UIHistoryPanel);
+
+}  // namespace qingya
