@@ -4,6 +4,15 @@
 #include "data/records/ExperienceData.h"
 #include "data/records/HistoryData.h"
 #include "data/records/RecordHooks.h"
+#include "data/records/GameData.h"
+#include "data/records/PlayerRecords.h"
+#include "data/records/RewardRecords.h"
+#include "data/tables/MetaRows.h"
+#include "growth/screens/UIRoleCreation.h"
+#include "life/screens/UIDiePopup.h"
+#include "life/screens/UIMainPanel.h"
+#include "life/screens/UIMessage.h"
+#include "meta/screens/UISign.h"
 #include "data/tables/StaticData.h"
 #include "engine/ui/Layout.h"
 #include "framework/UIHooks.h"
@@ -21,6 +30,7 @@ namespace {
 
 constexpr float kRetrySeconds = 3;
 constexpr float kAutoStartSeconds = 1;
+constexpr int kHandOverFrames = 2;
 constexpr float kPlayTimeTickSeconds = 10;
 constexpr std::array kReportedMinutes{1, 3, 5, 7, 10, 15, 20, 30};
 
@@ -37,6 +47,25 @@ void ConnectHooks() {
   RecordHooks::Instance().playSound = AudioManager::Play;
   RecordHooks::Instance().updateRedPoint = RedPointManager::UpdateRedPointEvent;
   LoginManager::Instance().onLoginFail = [] { LoadingScreen().ShowLogin(); };
+}
+
+/// Shows the first screen beneath the loading screen, and runs `next` once it has had time to fill itself.
+template <class Screen>
+void HandOverTo(Action next) {
+  UIManager::ShowAsyn<Screen>([next] {
+    SDKManager::TrackOnce("guide", "guide_5");
+    LoadingScreen().AddTargetProgress(1);
+    AfterFrames(kHandOverFrames, next);
+  });
+}
+
+void OfferUnfinishedLife() {
+  if (!GameDataManager::Data().IsLifeInProgress()) return;
+  const auto ask = [](UIMessage& dialog) {
+    dialog.Init("上次旅途尚未完结，是否继续？\n(点击取消，将清除上次数据)", "继续游戏", UIMainPanel::EnterGame,
+                UIDiePopup::GameOver);
+  };
+  UIManager::ShowAsynPopUp<UIMessage>(ask, Queue::Yes);
 }
 
 }  // namespace
@@ -113,7 +142,20 @@ void Main::OfferLogin() {
   SDKManager::TrackOnce("guide", "guide_3");
 }
 
-void Main::LoginFinsh() { LoadingScreen().AddTargetProgress(1); }
+void Main::LoginFinsh() {
+  LoadingScreen().AddTargetProgress(1);
+  if (PlayerDataManager::Data().IsNewPlayer) {
+    PlayerDataManager::SetIsNewPlayer(false);
+    return HandOverTo<UIRoleCreation>(HideLoad);
+  }
+  LoadingScreen().SetState("加载主界面");
+  HandOverTo<UIMainPanel>(StartGame);
+}
+
+void Main::StartGame() {
+  HideLoad();
+  JumpMain();
+}
 
 void Main::HideLoad() {
   UIManager::Destroy<UILoad>();
@@ -123,6 +165,23 @@ void Main::HideLoad() {
   });
   AudioManager::LoadSFXMusic();
   AdSdkManager::LoadAD();
+}
+
+void Main::JumpMain() {
+  UIManager::ShowAsyn<UIMainPanel>();
+  AudioManager::ChangeBGM("home");
+  AudioManager::UnloadMusic("loading");
+  if (SignDataManager::IsGet()) {
+    // The question is queued only once the sign-in is on screen, so that it cannot slip in ahead of it.
+    UIManager::ShowAsynPopUp<UISign>(OfferUnfinishedLife);
+  } else {
+    OfferUnfinishedLife();
+  }
+}
+
+void Main::GetABSetting() {
+  const auto* row = StaticData::GetInfo<gameABVersions_Info>(1);
+  if (row && row->isConstraintVersion) PlayerDataManager::SetGameVersion(row->defaultVersion);
 }
 
 }  // namespace qingya

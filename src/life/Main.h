@@ -15,6 +15,8 @@ class Main : public MonoSingleton<Main> {
   static void SetUpScene();
   /// `SetUpScene`, and the start-up sequence from the next frame on.
   static void Launch();
+  /// Binds the player to the design variant that the sheets impose, if they impose one.
+  static void GetABSetting();
 
  protected:
   void OnStart() override;
@@ -27,7 +29,9 @@ class Main : public MonoSingleton<Main> {
   void LoadSheets();
   void OfferLogin();
   void LoginFinsh();
+  static void StartGame();
   static void HideLoad();
+  static void JumpMain();
 
   TimerTask timeTask;
 };

@@ -4,6 +4,18 @@
 #include "life/screens/UIPrivacyMessage.h"
 #include "life/screens/UISwitch.h"
 #include "support/GameTest.h"
+#include "support/FakeServices.h"
+#include "support/FixtureTables.h"
+#include "support/Lives.h"
+#include "data/records/AccountRecords.h"
+#include "data/records/GameData.h"
+#include "data/records/PlayerRecords.h"
+#include "engine/audio/Mixer.h"
+#include "growth/screens/UIRoleCreation.h"
+#include "life/Main.h"
+#include "life/screens/UIGame.h"
+#include "life/screens/UIMainPanel.h"
+#include "meta/screens/UISign.h"
 
 namespace qingya {
 namespace {
@@ -28,6 +40,102 @@ TEST_F(StartUp, ConsentIsAskedUntilItIsGiven) {
   Launch();
   Wait(0.5f);
   EXPECT_FALSE(UIManager::GetBase<UIPrivacyMessage>());
+}
+
+class FirstScreen : public GameTest {
+ protected:
+  FirstScreen() { SDKDataManager::SetShowPrivacy(true); }
+
+  /// Starts the program anew, and waits until the loading screen has gone.
+  void Relaunch() {
+    RestartEngine();
+    services.Install();
+    Launch();
+    ASSERT_TRUE(WaitUntil([] { return !UIManager::GetBase<UILoad>(); }));
+    Wait(0.3f);
+  }
+  auto TimesTracked(const std::string& event) const { return std::ranges::count(services.tracked, event); }
+
+  FakeServices services;
+};
+
+TEST_F(FirstScreen, OnlyTheVeryFirstLaunchLeadsStraightToTheWizard) {
+  Relaunch();
+  EXPECT_TRUE(UIManager::IsShown<UIRoleCreation>());
+  EXPECT_FALSE(UIManager::GetBase<UISign>());
+
+  Relaunch();
+  EXPECT_TRUE(UIManager::IsShown<UIMainPanel>());
+  EXPECT_EQ(Mixer::Instance().Music(), "home");
+  player.Tap("UISign/close");
+  Wait(0.3f);
+  EXPECT_FALSE(UIManager::GetBase<UIMessage>()) << "no life is unfinished";
+}
+
+TEST_F(FirstScreen, AFailedLoginBringsTheStartButtonBack) {
+  services.remembersLogin = false;
+  services.loginErrors = {1};
+  services.Install();
+  Launch();
+  ASSERT_TRUE(WaitUntil([&] { return services.loginErrors.empty(); }));
+  player.Tap("UILoad/start");
+  EXPECT_TRUE(WaitFor<UIRoleCreation>());
+}
+
+TEST_F(FirstScreen, MilestonesAreReportedOnceAndTheLaunchOnceADay) {
+  Relaunch();
+  SkipClock(12 * 60);
+  Wait(10);
+  EXPECT_EQ(TimesTracked("time:time_10min"), 1);
+  EXPECT_EQ(TimesTracked("time:time_15min"), 0);
+
+  Relaunch();
+  EXPECT_EQ(TimesTracked("dau:dau"), 1);
+  SkipClock(24 * 3600);
+  Relaunch();
+  EXPECT_EQ(TimesTracked("dau:dau"), 2);
+  EXPECT_EQ(TimesTracked("guide:guide_5"), 1);
+}
+
+TEST_F(FirstScreen, OnlyAnImposedDesignVariantIsStored) {
+  for (const auto& [isImposed, stored] : {std::pair{"false", ""}, {"true", "B"}}) {
+    FixtureTables::Install("gameABVersions",
+                           fmt::format("ID,defaultVersion,isConstraintVersion\n1,B,{}", isImposed));
+    Main::GetABSetting();
+    EXPECT_EQ(PlayerDataManager::GetGameVersion(), stored);
+  }
+}
+
+class UnfinishedLife : public FirstScreen {
+ protected:
+  static constexpr int kAge = 20;
+
+  UnfinishedLife() {
+    FixtureTables::UseShipped();
+    PlayerDataManager::SetIsNewPlayer(false);
+    StartLife(5, kAge);
+  }
+
+  void RelaunchAndAnswer(const std::string& button) {
+    Relaunch();
+    EXPECT_FALSE(UIManager::IsShown<UIMessage>()) << "the sign-in comes first";
+    player.Tap("UISign/close");
+    player.Tap("UIMessage/" + button);
+  }
+};
+
+TEST_F(UnfinishedLife, ItIsOfferedAtEveryLaunchUntilItIsResumed) {
+  RelaunchAndAnswer("close");
+  RelaunchAndAnswer("confirm");
+  ASSERT_TRUE(WaitFor<UIGame>());
+  EXPECT_GE(GameDataManager::Data().age, kAge);
+  EXPECT_FALSE(UIManager::GetBase<UIMainPanel>());
+}
+
+TEST_F(UnfinishedLife, CancellingWipesItWithoutPay) {
+  RelaunchAndAnswer("cancel");
+  EXPECT_FALSE(GameDataManager::Data().IsLifeInProgress());
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 0);
 }
 
 class Shell : public GameTest {

@@ -50,6 +50,8 @@ struct GameData {
   int startAge = 0;
   bool isSpeedUp = false;
 
+  /// Only the creation of a character gives it a portrait.
+  bool IsLifeInProgress() const { return locksId != 0; }
   int RoleLevelRealm() const { return (roleLevel - 1) / kLevelsPerRealm + 1; }
   bool IsLastLevelOfRealm() const { return roleLevel % kLevelsPerRealm == 0; }
 

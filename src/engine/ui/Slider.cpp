@@ -13,10 +13,14 @@ void Slider::Load(LayoutReader& in) {
 }
 
 void Slider::SetValue(float newValue) {
-  newValue = std::clamp(newValue, 0.f, 1.f);
-  if (std::exchange(value, newValue) == newValue) return;
+  const float before = value;
+  SetValueWithoutNotify(newValue);
+  if (value != before) onValueChanged(value);
+}
+
+void Slider::SetValueWithoutNotify(float newValue) {
+  value = std::clamp(newValue, 0.f, 1.f);
   Arrange();
-  onValueChanged(value);
 }
 
 void Slider::Arrange() {

@@ -11,6 +11,7 @@ class Slider : public Selectable {
   float Value() const { return value; }
   /// Raises `onValueChanged` when the value differs.
   void SetValue(float newValue);
+  void SetValueWithoutNotify(float newValue);
 
   void Load(LayoutReader& in) override;
   void Arrange() override;

@@ -25,6 +25,7 @@ void Text::Load(LayoutReader& in) {
   in.Read("maxWidth", maxWidth);
   in.Read("bold", isBold);
   in.Read("wrap", wraps);
+  in.Read("rich", isRich);
   in.ReadPlace("align", alignment);
   fitsWidth = GetNode().HasOpenWidth();
   fitsHeight = GetNode().HasOpenHeight();

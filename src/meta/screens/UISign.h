@@ -24,8 +24,10 @@ class UISign : public UIBase {
 
   std::vector<Ref<SignItem>> signGroup, rinneGroup;
   Ref<Node> sign, rinne;
-  Ref<ButtonExt> sign_Btn, rinneSign, close;
-  /// The slot that the next sign-in pays.
+  Ref<ButtonExt> sign_Btn, rinneSign;
+  /// One on each card.
+  std::vector<Ref<ButtonExt>> close;
+  /// The slot that a sign-in would pay now; empty when none is due.
   Ref<SignItem> today;
 };
 
