@@ -2,24 +2,24 @@
 
 #include "data/records/AccountRecords.h"
 #include "data/records/ExperienceData.h"
-#include "data/records/HistoryData.h"
-#include "data/records/RecordHooks.h"
 #include "data/records/GameData.h"
+#include "data/records/HistoryData.h"
 #include "data/records/PlayerRecords.h"
+#include "data/records/RecordHooks.h"
 #include "data/records/RewardRecords.h"
 #include "data/tables/MetaRows.h"
-#include "growth/screens/UIRoleCreation.h"
-#include "life/screens/UIDiePopup.h"
-#include "life/screens/UIMainPanel.h"
-#include "life/screens/UIMessage.h"
-#include "meta/screens/UISign.h"
 #include "data/tables/StaticData.h"
 #include "engine/ui/Layout.h"
 #include "framework/UIHooks.h"
+#include "growth/screens/UIRoleCreation.h"
+#include "life/screens/UIDiePopup.h"
 #include "life/screens/UIHintMessage.h"
 #include "life/screens/UILoad.h"
+#include "life/screens/UIMainPanel.h"
+#include "life/screens/UIMessage.h"
 #include "life/screens/UIPrivacyMessage.h"
 #include "meta/RedPointManager.h"
+#include "meta/screens/UISign.h"
 #include "platform/AdSdkManager.h"
 #include "platform/AudioManager.h"
 #include "platform/LoginManager.h"
@@ -62,8 +62,8 @@ void HandOverTo(Action next) {
 void OfferUnfinishedLife() {
   if (!GameDataManager::Data().IsLifeInProgress()) return;
   const auto ask = [](UIMessage& dialog) {
-    dialog.Init("上次旅途尚未完结，是否继续？\n(点击取消，将清除上次数据)", "继续游戏", UIMainPanel::EnterGame,
-                UIDiePopup::GameOver);
+    dialog.Init("上次旅途尚未完结，是否继续？\n(点击取消，将清除上次数据)", "继续游戏",
+                UIMainPanel::EnterGame, UIDiePopup::GameOver);
   };
   UIManager::ShowAsynPopUp<UIMessage>(ask, Queue::Yes);
 }

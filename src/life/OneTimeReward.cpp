@@ -20,7 +20,8 @@ bool CheckRoom(const GameItemList& items) {
     if (IsKeptInKnapsack(*item) && !joinsAStack) newEntries.push_back(item);
   }
   const GameKnapsackData& knapsack = GameDataManager::Data().knapsackData;
-  if (newEntries.empty() || knapsack.ItemCount() + std::ssize(newEntries) <= knapsack.knapsackCount) return true;
+  if (newEntries.empty() || knapsack.ItemCount() + std::ssize(newEntries) <= knapsack.knapsackCount)
+    return true;
   UIManager::ShowMessage("背包位置达到上限");
   return false;
 }

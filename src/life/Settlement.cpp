@@ -66,7 +66,8 @@ const death_Info* DrawEpitaph(float score) {
     return StaticData::GetInfo<death_Info>(kFirstEpitaph);
   }
   auto unseen = fitting;
-  std::erase_if(unseen, [](const auto* row) { return Contains(HistoryDataManager::Data().deathIdList, row->ID); });
+  std::erase_if(unseen,
+                [](const auto* row) { return Contains(HistoryDataManager::Data().deathIdList, row->ID); });
   if (unseen.empty()) {
     HistoryDataManager::CleanDeathID();
     unseen = fitting;
@@ -100,7 +101,8 @@ Settlement SettleLife() {
   Settlement result;
   result.age = Challenge(character.age, best.maxAge, HistoryDataManager::SetMaxAge);
   result.battle = Challenge(battlePower, best.maxBattle, HistoryDataManager::SetBattle);
-  result.realm = Challenge(character.RoleLevelRealm(), best.maxRoleLevel, HistoryDataManager::SetMaxRoleLevel);
+  result.realm =
+      Challenge(character.RoleLevelRealm(), best.maxRoleLevel, HistoryDataManager::SetMaxRoleLevel);
 
   const float factorSum = FactorOf(result.age) + FactorOf(result.battle) + FactorOf(result.realm);
   result.soul = Payment(character, factorSum);

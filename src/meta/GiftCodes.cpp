@@ -29,7 +29,8 @@ bool IsValid(const Moment& moment) {
     return moment[field] >= least && moment[field] <= most;
   };
   return isWithin(0, 1, 9999) && isWithin(1, 1, 12) && isWithin(2, 1, 31) && isWithin(3, 0, 23) &&
-         isWithin(4, 0, 59) && isWithin(5, 0, 59) && (std::chrono::year(moment[0]) / moment[1] / moment[2]).ok();
+         isWithin(4, 0, 59) && isWithin(5, 0, 59) &&
+         (std::chrono::year(moment[0]) / moment[1] / moment[2]).ok();
 }
 
 bool IsOpen(const giftCode_Info& row) {

@@ -20,7 +20,8 @@ class DeathSettlement : public EngineTest {
   DeathSettlement() {
     services.InstallStarted();
     FixtureTables::Install("EXP", "ID,Soul\n1,100");
-    FixtureTables::Install("death", "ID,Section,Des\n1,0;0,初;世\n2,40;60,甲\n3,40;60,乙\n4,50;90,丙\n5,10;20,丁");
+    FixtureTables::Install("death",
+                           "ID,Section,Des\n1,0;0,初;世\n2,40;60,甲\n3,40;60,乙\n4,50;90,丙\n5,10;20,丁");
   }
 
   /// A death that equals the best life, except for the first `missed` of age, battle power and realm.
@@ -59,8 +60,9 @@ TEST_F(DeathSettlement, RecordsOnlyRise) {
   EXPECT_EQ(second.age, Standing::Worse);
   EXPECT_EQ(second.realm, Standing::Equal);
   const HistoryData& best = HistoryDataManager::Data();
-  EXPECT_THAT((std::array{best.maxAge, best.maxPower, best.maxPhysique, best.maxIntelligence, best.maxAgility}),
-              ElementsAre(40, 9, 2, 3, 4));
+  EXPECT_THAT(
+      (std::array{best.maxAge, best.maxPower, best.maxPhysique, best.maxIntelligence, best.maxAgility}),
+      ElementsAre(40, 9, 2, 3, 4));
 }
 
 TEST_F(DeathSettlement, EpitaphsFitTheScoreAndRepeatOnlyWhenAllHaveBeenSeen) {

@@ -23,9 +23,11 @@ yours,you,,
 anyone,;you,,)");
   const std::string outOfTime = "兑换码不在领取时间内";
   const std::pair<std::string, std::string> cases[] = {
-      {"", "兑换码不存在"}, {"Begins", "兑换码不存在"}, {"begins", ""},         {"early", outOfTime},
-      {"ends", outOfTime},  {"unbounded", ""},          {"invalid", outOfTime}, {"mine", ""},
-      {"anyone", ""},       {"yours", "不是兑换码的目标用户"}};
+      {"", "兑换码不存在"},   {"Begins", "兑换码不存在"},
+      {"begins", ""},         {"early", outOfTime},
+      {"ends", outOfTime},    {"unbounded", ""},
+      {"invalid", outOfTime}, {"mine", ""},
+      {"anyone", ""},         {"yours", "不是兑换码的目标用户"}};
   for (const auto& [code, refusal] : cases) EXPECT_EQ(GiftCodes::Refusal(code).value_or(""), refusal) << code;
 }
 

@@ -51,8 +51,8 @@ void UIDiePopup::GameOver() {
 
 void UIDiePopup::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, double_Btn, again, dramaRecord, levelImage, ageIndicate, battleIndicate, levelIndicate, role,
-              levelFrame, looks, fightingText, age, level, battle, ageIndicateText, battleIndicateText,
+  QINGYA_FIND(in, double_Btn, again, dramaRecord, levelImage, ageIndicate, battleIndicate, levelIndicate,
+              role, levelFrame, looks, fightingText, age, level, battle, ageIndicateText, battleIndicateText,
               levelIndicateText, count, soulStone, evaluate);
 }
 
@@ -101,12 +101,13 @@ void UIDiePopup::ShowSettlement(const Settlement& settlement) {
   evaluate->SetText(settlement.epitaph);
 }
 
-void UIDiePopup::ShowStanding(Standing standing, const Ref<Image>& arrow, TextExt& verdict, const char* better,
-                              const char* worse) {
+void UIDiePopup::ShowStanding(Standing standing, const Ref<Image>& arrow, TextExt& verdict,
+                              const char* better, const char* worse) {
   const bool isWorse = standing == Standing::Worse;
   Loader().SetImageIcon(arrow, isWorse ? "xiajiang" : "tisheng");
   verdict.SetText(standing == Standing::Equal ? "不变" : isWorse ? worse : better);
-  verdict.GetNode().GetOrAddComponent<CircleOutline>().SetEffectColor(isWorse ? kWorseOutline : kBetterOutline);
+  verdict.GetNode().GetOrAddComponent<CircleOutline>().SetEffectColor(isWorse ? kWorseOutline
+                                                                              : kBetterOutline);
 }
 
 void UIDiePopup::DoubleGet() {

@@ -14,8 +14,8 @@ void UIEndingPopup::Load(LayoutReader& in) {
 }
 
 void UIEndingPopup::OnCreate() {
-  resurrection->onClick.Add(
-      Bind(this, [this] { SDKManager::ShowVideo(VideoType::reborn_revive, Bind(this, &UIEndingPopup::Hide)); }));
+  resurrection->onClick.Add(Bind(
+      this, [this] { SDKManager::ShowVideo(VideoType::reborn_revive, Bind(this, &UIEndingPopup::Hide)); }));
   doubleBtn->onClick.Add([] { SDKManager::ShowVideo(VideoType::ending_double_awards, {}); });
 }
 

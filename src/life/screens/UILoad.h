@@ -45,7 +45,10 @@ class UILoad : public UIBase {
 class UILoadTips : public UIBase {
  public:
   void Show() override;
-  void Load(LayoutReader& in) override { QINGYA_FIND(in, bg); }
+  void Load(LayoutReader& in) override {
+    UIBase::Load(in);
+    QINGYA_FIND(in, bg);
+  }
 
  protected:
   void OnUpdate() override;

@@ -70,9 +70,9 @@ void UIMainPanel::EnterGame() {
 
 void UIMainPanel::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, start, talent, system, achievement, sign, knapsack, seting, entrance, complain, douYinDesktop,
-              gift, eggBtn, handIcon, defaultIcon, achievementLock, systemLock, achievementAnim, count, name,
-              maxLevel);
+  QINGYA_FIND(in, start, talent, system, achievement, sign, knapsack, seting, entrance, complain,
+              douYinDesktop, gift, eggBtn, handIcon, defaultIcon, achievementLock, systemLock,
+              achievementAnim, count, name, maxLevel);
   achievementRestY = achievementAnim->Position().y;
 }
 
@@ -131,8 +131,7 @@ void UIMainPanel::AddSoul() {
   if (EggDataManager::Data().isGet) return UIManager::ShowMessage("下个轮回再来试试吧");
   if (--eggCount != 0) return;
   const int soul = Random::Range(kLeastEggSoul, kEggSoulBound);
-  GameItemManager::AddGameItem(AwardSourceType::Egg,
-                               GameItemManager::Atma(soul), true);
+  GameItemManager::AddGameItem(AwardSourceType::Egg, GameItemManager::Atma(soul), true);
   EggDataManager::SetIsGet(true);
 }
 

@@ -16,7 +16,8 @@ void CurrencyOfferPopup::Load(LayoutReader& in) {
 
 void CurrencyOfferPopup::OnCreate() {
   close->onClick.Add(Bind(this, &CurrencyOfferPopup::Hide));
-  ad->onClick.Add(Bind(this, [this] { SDKManager::ShowVideo(offer.video, Bind(this, &CurrencyOfferPopup::Get)); }));
+  ad->onClick.Add(
+      Bind(this, [this] { SDKManager::ShowVideo(offer.video, Bind(this, &CurrencyOfferPopup::Get)); }));
 }
 
 void CurrencyOfferPopup::Show() {

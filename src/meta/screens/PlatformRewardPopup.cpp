@@ -40,7 +40,8 @@ void PlatformRewardPopup::Show() {
   UIBase::Show();
   UpdateBtn();
   const GameItemList award = Award();
-  for (std::size_t i = 0; i < awardItems.size(); ++i) awardItems[i]->SetData(i < award.size() ? award[i] : nullptr);
+  for (std::size_t i = 0; i < awardItems.size(); ++i)
+    awardItems[i]->SetData(i < award.size() ? award[i] : nullptr);
 }
 
 void PlatformRewardPopup::UpdateBtn() {

@@ -29,10 +29,11 @@ void UIRinnePopup::Load(LayoutReader& in) {
 
 void UIRinnePopup::OnCreate() {
   close->onClick.Add(Bind(this, &UIRinnePopup::Hide));
-  ad->onClick.Add(
-      Bind(this, [this] { SDKManager::ShowVideo(VideoType::gift, Bind(this, &UIRinnePopup::AddVipProgress)); }));
-  reset->onClick.Add(Bind(
-      this, [this] { SDKManager::ShowVideo(VideoType::giftReset, Bind(this, &UIRinnePopup::AddResetProgress)); }));
+  ad->onClick.Add(Bind(
+      this, [this] { SDKManager::ShowVideo(VideoType::gift, Bind(this, &UIRinnePopup::AddVipProgress)); }));
+  reset->onClick.Add(Bind(this, [this] {
+    SDKManager::ShowVideo(VideoType::giftReset, Bind(this, &UIRinnePopup::AddResetProgress));
+  }));
   CreateRows();
 }
 

@@ -93,7 +93,8 @@ using LifePath = RewardScreenTest;
 
 TEST_F(LifePath, AReachedRealmPaysOnceAndOnlyWhenThereIsRoom) {
   std::string rewards = "LvID,GetType,GameItemID,GetCount";
-  for (int realm = 1; realm <= 9; ++realm) rewards += fmt::format("\n{},{}", realm, realm == 3 ? "3,1,2" : "0,0,300");
+  for (int realm = 1; realm <= 9; ++realm)
+    rewards += fmt::format("\n{},{}", realm, realm == 3 ? "3,1,2" : "0,0,300");
   FixtureTables::Install("plot_jl", rewards);
   LifeDataManager::SetMaxRoleLevel(3);
   LifeDataManager::GetAward(1);
