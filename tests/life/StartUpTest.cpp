@@ -1,5 +1,6 @@
 #include "data/records/AccountRecords.h"
 #include "data/records/GameData.h"
+#include "data/records/InheritSave.h"
 #include "data/records/PlayerRecords.h"
 #include "engine/audio/Mixer.h"
 #include "engine/system/Application.h"
@@ -40,6 +41,19 @@ TEST_F(StartUp, ConsentIsAskedUntilItIsGiven) {
   Launch();
   Wait(0.5f);
   EXPECT_FALSE(UIManager::GetBase<UIPrivacyMessage>());
+}
+
+TEST_F(StartUp, InheritingRewritesOnlyASaveThatExists) {
+  InheritSave();
+  EXPECT_FALSE(RecordFile::Exists("GameData"));
+
+  PlayerDataManager::AddAtma(AwardSourceType::Test, 7);
+  RestartEngine();
+  InheritSave();
+  RestartEngine();
+  EXPECT_TRUE(RecordFile::Exists("GameData"));
+  EXPECT_FALSE(RecordFile::Exists("BoxData"));
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 7);
 }
 
 class FirstScreen : public GameTest {

@@ -58,6 +58,11 @@ void SetAside(std::string_view name) {
 
 }  // namespace
 
+bool Exists(std::string_view name) {
+  std::error_code error;
+  return fs::exists(PathOf(name), error);
+}
+
 bool Read(std::string_view name, const std::function<void(std::string_view text)>& decode) {
   try {
     const fs::path path = PathOf(name);
