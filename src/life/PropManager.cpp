@@ -8,6 +8,7 @@
 #include "engine/system/Random.h"
 #include "framework/FloatExtension.h"
 #include "framework/StringExtension.h"
+#include "life/screens/UIDramaRecord.h"
 
 namespace qingya {
 namespace {
@@ -22,7 +23,9 @@ PropEffectValue ValuesOf(const prop_Info& prop) {
           .effectValue3 = StringExtension::ToFloat(prop.EffectParam3)};
 }
 
-void OpenLoversRecord() {}
+void OpenLoversRecord() {
+  UIManager::ShowAsyn<UIDramaRecord>([](UIDramaRecord& record) { record.SelectToggle(UIDramaRecord::kLoversTab); });
+}
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "data/tables/StaticData.h"
 #include "framework/EventSystem.h"
 #include "framework/FloatExtension.h"
+#include "data/tables/GrowthRows.h"
+#include "data/records/SavedRow.h"
 
 namespace qingya {
 namespace {
@@ -30,6 +32,11 @@ bool PlayerDataManager::UseAtma(int num) {
 void PlayerDataManager::SetGameVersion(std::string ab) {
   Data().GameVersions = std::move(ab);
   SaveData();
+}
+
+const skin_Info* KnapsackDataManager::GetSkinInfo() {
+  const GameItemPtr skin = GetSkin();
+  return skin ? FindSavedRow<skin_Info>(skin->id) : nullptr;
 }
 
 GameItemPtr KnapsackDataManager::GetSkin() {

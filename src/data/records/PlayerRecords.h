@@ -11,6 +11,8 @@
 
 namespace qingya {
 
+struct skin_Info;
+
 // What the player owns across all lives.
 
 struct PlayerData {
@@ -50,6 +52,8 @@ class KnapsackDataManager : public DataManagerBase<KnapsackData> {
   }
   /// The skin that dresses the character, or null.
   static GameItemPtr GetSkin();
+  /// Its row, or null.
+  static const skin_Info* GetSkinInfo();
 };
 
 /// The favour of the story's people.

@@ -30,6 +30,7 @@ void LayoutGroup::Load(LayoutReader& in) {
 void Grid::Load(LayoutReader& in) {
   LayoutGroup::Load(in);
   in.Read("cell", cell);
+  in.Read("compact", isCompact);
   if (!in.Read("columns", columns) || columns < 1) in.Fail("a grid needs its number of columns");
 }
 

@@ -58,10 +58,12 @@ class Grid : public LayoutGroup {
   void Load(LayoutReader& in) override;
 
  protected:
-  int ColumnCount(int) const override { return columns; }
+  int ColumnCount(int childCount) const override { return isCompact && childCount < columns ? childCount : columns; }
 
  private:
   int columns = 1;
+  /// Less than one row takes only the room that it needs.
+  bool isCompact = false;
 };
 
 }  // namespace qingya

@@ -13,8 +13,13 @@ void TierBadge::Show(const std::string& text, int tier, std::string face_1_Info:
   const auto* style = StaticData::GetInfo<face_1_Info>(tier);
   if (!style) return Log::Error("face_1 has no tier {}", tier);
   if (plaque->SpriteName() != style->*plaqueColumn) Loader().SetImageIcon(plaque, style->*plaqueColumn);
-  if (const IntList& rgb = style->FontColor; rgb.size() >= 3)
-    name->SetColor(Color::FromBytes(rgb[0], rgb[1], rgb[2]));
+  Tint(*name, tier);
+}
+
+void TierBadge::Tint(TextExt& label, int tier) {
+  const auto* style = StaticData::GetInfo<face_1_Info>(tier);
+  if (!style || style->FontColor.size() < 3) return;
+  label.SetColor(Color::FromBytes(style->FontColor[0], style->FontColor[1], style->FontColor[2]));
 }
 
 }  // namespace qingya

@@ -10,6 +10,9 @@ namespace qingya {
 /// The name of a nature, a fate or a set of roots on the plaque of its tier, in that tier's colour.
 class TierBadge : public MonoBase {
  public:
+  /// Gives any label the colour of a tier.
+  static void Tint(TextExt& label, int tier);
+
   void Show(const face_2_Info& nature) { Show(nature.Stage, nature.Type, &face_1_Info::CharacterImage); }
   void Show(const fate_Info& fate) { Show(fate.Name, fate.Type, &face_1_Info::FateImage); }
   void Show(const element_Info& roots) { Show(roots.Name, roots.Type, &face_1_Info::ElementImage); }

@@ -13,7 +13,9 @@ constexpr float kHintSeconds = 1.5f;
 QINGYA_COMPONENT(PropertyItem);
 
 void PropertyItem::Load(LayoutReader& in) {
-  QINGYA_FIND(in, propertyValue, propertyText, up, down);
+  QINGYA_FIND(in, propertyValue, propertyText);
+  in.FindOptional("up", up);
+  in.FindOptional("down", down);
   in.FindOptional("des", des);
 }
 
@@ -25,8 +27,8 @@ void PropertyItem::SetText(const std::string& value, const std::string& text,
 }
 
 void PropertyItem::UpdateUpDownShow(int difference, bool isChangeText) {
-  up->SetActive(difference > 0);
-  down->SetActive(difference < 0);
+  if (up) up->SetActive(difference > 0);
+  if (down) down->SetActive(difference < 0);
   const Color color = difference > 0 ? kRise : difference < 0 ? kFall : Palette::kInk;
   propertyValue->SetColor(color);
   if (isChangeText) propertyText->SetColor(color);

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/Panels.h"
+#include "life/screens/MerchantStall.h"
 
 namespace qingya {
 
 class QualityOddsBar;
-class ShopItem;
 
 /// What the merchant deals in on one visit.
 enum class DramaShopType { Skill, Equip, Medicine, Prop };
 
 /// The wandering merchant: six wares of one kind, of which the player may buy one.
-class UIDramaShop : public UIBase {
+class UIDramaShop : public MerchantStall {
  public:
+  UIDramaShop() : MerchantStall(VideoType::store_refresh, VideoType::store_bluestone_get) {}
+
   /// Draws the kind of the next merchant.
   static DramaShopType GetShopType();
 
@@ -22,23 +21,12 @@ class UIDramaShop : public UIBase {
   void Load(LayoutReader& in) override;
 
  protected:
-  void OnCreate() override;
-  void ShowAnim() override;
+  GameItemList DrawWares() override;
 
  private:
-  void RandShop();
-  void RefreshItem();
-  void AddFairyStone();
-
-  Ref<ButtonExt> close, close2, addFairyStone, refresh;
-  Ref<TextExt> randomCountText, titleText;
-  Ref<Image> title, frame, role;
-  Ref<QualityOddsBar> qualityProbability;
-  std::vector<Ref<ShopItem>> itemGroup;
+  Ref<TextExt> titleText;
+  Ref<QualityOddsBar> odds;
   DramaShopType shopType = DramaShopType::Skill;
-  /// Refreshes used on this visit.
-  int randomCount = 0;
-  Tween entrance;
 };
 
 }  // namespace qingya

@@ -7,6 +7,7 @@ namespace qingya {
 
 class EquipInfoPanel;
 class ToggleExt;
+struct ItemCard;
 struct prop_mj_Info;
 struct role_skill_Info;
 struct skill_Info;
@@ -45,14 +46,12 @@ class UIEquipInfoPopup : public UIBase {
   /// Starts every opening: no action is offered and nothing is compared.
   void CloseAll();
   /// False when the item has lost its row.
-  bool ShowCard(GameItemPtr item);
+  bool ShowItem(GameItemPtr item);
+  void ShowCard(const ItemCard& card);
   void Compare();
   void OfferActions(bool canWear);
   void ShowSwitch(ToggleExt& toggle);
 
-  void Sell();
-  void EquipAndSell();
-  void Use();
   void Discard();
   void BuyAndEquip();
 

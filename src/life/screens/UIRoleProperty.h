@@ -38,13 +38,12 @@ class UIRoleProperty : public UIBase {
   void UpdateStats();
   void UpdatePerson();
   void UpdateSlots();
-  void UpdateFates();
   void UpdateFloater(Floater& floater);
   void UpdateRole();
 
   Ref<Node> role;
   Ref<Image> expProgressImage, roleLevel;
-  Ref<TextExt> levelText, expProgressText, charm, character, fightingText, age;
+  Ref<TextExt> realmText, levelText, expProgressText, charm, character, fightingText, age;
   Ref<TextExt> hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack;
   Ref<ButtonExt> moreBtn, close, close2;
   std::vector<Ref<FateShowItem>> fateGroup;
