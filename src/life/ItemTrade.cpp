@@ -67,12 +67,14 @@ std::string ItemTrade::PowerChange(const GameItemPtr& item) {
 }
 
 void ItemTrade::EquipAndSell(const GameItemPtr& item) {
-  const GameItemPtr takenOff = item->type == GameItemType::Skill ? GameDataManager::EquipSkill(item) : GameDataManager::Equip(item);
+  const GameItemPtr takenOff =
+      item->type == GameItemType::Skill ? GameDataManager::EquipSkill(item) : GameDataManager::Equip(item);
   if (takenOff && takenOff != item && BoxDataManager::Data().isAutoSell) Sell(takenOff);
 }
 
 int ItemTrade::SellPrice(const GameItemData& item) {
-  const int listed = item.type == GameItemType::Skill ? SellColumn<skill_Info>(item.id) : SellColumn<equip_Info>(item.id);
+  const int listed =
+      item.type == GameItemType::Skill ? SellColumn<skill_Info>(item.id) : SellColumn<equip_Info>(item.id);
   return FateDataManager::Scale(FateEffectType::Sell, listed);
 }
 
@@ -99,7 +101,8 @@ bool ItemTrade::CheckCanReceive(const GameItemPtr& item) {
 }
 
 bool ItemTrade::Pay(PriceType currency, int price) {
-  return currency == PriceType::Fairy ? GameDataManager::UseFairyStone(price) : PlayerDataManager::UseAtma(price);
+  return currency == PriceType::Fairy ? GameDataManager::UseFairyStone(price)
+                                      : PlayerDataManager::UseAtma(price);
 }
 
 void ItemTrade::Deliver(const GameItemPtr& item) {

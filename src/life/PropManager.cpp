@@ -24,7 +24,8 @@ PropEffectValue ValuesOf(const prop_Info& prop) {
 }
 
 void OpenLoversRecord() {
-  UIManager::ShowAsyn<UIDramaRecord>([](UIDramaRecord& record) { record.SelectToggle(UIDramaRecord::kLoversTab); });
+  UIManager::ShowAsyn<UIDramaRecord>(
+      [](UIDramaRecord& record) { record.SelectToggle(UIDramaRecord::kLoversTab); });
 }
 
 }  // namespace

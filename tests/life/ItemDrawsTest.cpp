@@ -30,14 +30,17 @@ class ItemDraws : public RecordTest {
   ItemDraws() {
     Install("equip", "ID,Level,Type\n1,1,0\n2,1,1\n3,1,2\n4,1,3\n5,1,4\n6,2,0");
     Install("skill", "ID,Quality,RoleLevel,type\n1,1,1;2,0\n2,1,1,1\n3,4,1,2\n4,2,6,0");
-    Install("prop", "ID,Quality,Type,RoleLevel,EffectType,EffectParam2\n1,1,2,0,5,1\n2,1,1,0\n3,1,1,2;3\n4,1,1,1");
+    Install("prop",
+            "ID,Quality,Type,RoleLevel,EffectType,EffectParam2\n1,1,2,0,5,1\n2,1,1,0\n3,1,1,2;3\n4,1,1,1");
   }
 
   const std::vector<float> onlyPlain = {1, 0, 0, 0, 0, 0};
 };
 
 TEST_F(ItemDraws, OverdueKindsOfBoxComeFirst) {
-  Install("box", "ID,Drama,Equip,Medicine,Skill,Prop,MandatoryInterval,AgainInterval,SharedMandatoryInterval,SharedAgainInterval\n1,1,0,1,1,1,9,7,5,3");
+  Install("box",
+          "ID,Drama,Equip,Medicine,Skill,Prop,MandatoryInterval,AgainInterval,SharedMandatoryInterval,"
+          "SharedAgainInterval\n1,1,0,1,1,1,9,7,5,3");
   using enum BoxAwardType;
   const std::pair<BoxData, std::set<BoxAwardType>> cases[] = {
       {{.boxDramaInterval = 6, .boxPropInterval = 2}, {Drama, Medicine, Skill, Prop}},
@@ -64,7 +67,8 @@ TEST_F(ItemDraws, APropImprovesTheNextEquipmentBoxOnly) {
 }
 
 TEST_F(ItemDraws, AChestCountsSkillsTwiceAndIncludesItsMostStones) {
-  Install("box_mj", "ID,Level,Type,Equip,Skill,Prop,FairyStone,FairyStone_min,FairyStone_max\n1,1,1,1,1,1,1,10,20");
+  Install("box_mj",
+          "ID,Level,Type,Equip,Skill,Prop,FairyStone,FairyStone_min,FairyStone_max\n1,1,1,1,1,1,1,10,20");
   using enum GameItemType;
   for (const auto& [roll, kind] : {std::pair{.1f, Equip}, {.3f, Skill}, {.5f, Prop}, {.7f, Skill}}) {
     Random::Script({roll});
@@ -94,7 +98,8 @@ TEST_F(ItemDraws, AListHoldsEachSuitableRowOnce) {
   EXPECT_THAT(IdsOf(GameItemManager::GetRandomSkill(onlyPlain, 6, 1)), UnorderedElementsAre(1, 2));
   EXPECT_TRUE(HasLogged("没有对应品质的技能1"));
   EXPECT_THAT(IdsOf(GameItemManager::GetRandomSkill(3, 1, 1, SkillPartType::Defense)), ElementsAre(2));
-  EXPECT_THAT(IdsOf(GameItemManager::GetRandomProp(onlyPlain, 6, {PropType::Medicine})), UnorderedElementsAre(2, 4));
+  EXPECT_THAT(IdsOf(GameItemManager::GetRandomProp(onlyPlain, 6, {PropType::Medicine})),
+              UnorderedElementsAre(2, 4));
 }
 
 TEST_F(ItemDraws, ABlessingOfAMissingQualityIsDrawnAgainButNotForEver) {
@@ -113,7 +118,8 @@ TEST_F(ItemDraws, AffixesComeAsAttackThenResistanceThenSecretRealm) {
   Install("equip_affix_fb", "ID,Type1,Type2,Stu1,Cou1\n1,0,0,1,0\n2,0,1,0,1\n3,1,1,1,0");
   const auto draw = [](int quality, int slot, const std::vector<int>& pool) {
     std::vector<BattleAffixType> types;
-    for (const AffixData affix : GameItemManager::GetRandomAffix(quality, slot, pool)) types.push_back(affix.type);
+    for (const AffixData affix : GameItemManager::GetRandomAffix(quality, slot, pool))
+      types.push_back(affix.type);
     return types;
   };
   using enum BattleAffixType;
@@ -130,7 +136,9 @@ TEST_F(ItemDraws, TheDrawShopsSkillsStopAtTheSixthRealm) {
 
 TEST_F(ItemDraws, EachKindIsGrantedToItsOwnRecord) {
   const auto skin = [](int id) { return MakeGameItem({.id = id, .type = GameItemType::Skin}); };
-  GameItemManager::AddGameItem(AwardSourceType::Test, {GameItemManager::FairyStones(7), GameItemManager::Atma(9), skin(1), NewProp(2)}, false);
+  GameItemManager::AddGameItem(
+      AwardSourceType::Test, {GameItemManager::FairyStones(7), GameItemManager::Atma(9), skin(1), NewProp(2)},
+      false);
   EXPECT_TRUE(GameItemManager::AddGameItem(AwardSourceType::Test, skin(3), false));
 
   EXPECT_EQ(GameDataManager::Data().fairyStone, 7);

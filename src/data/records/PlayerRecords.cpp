@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/records/SavedRow.h"
+#include "data/tables/GrowthRows.h"
 #include "data/tables/MetaRows.h"
 #include "data/tables/StaticData.h"
 #include "framework/EventSystem.h"
 #include "framework/FloatExtension.h"
-#include "data/tables/GrowthRows.h"
-#include "data/records/SavedRow.h"
 
 namespace qingya {
 namespace {

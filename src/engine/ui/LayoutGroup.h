@@ -58,7 +58,9 @@ class Grid : public LayoutGroup {
   void Load(LayoutReader& in) override;
 
  protected:
-  int ColumnCount(int childCount) const override { return isCompact && childCount < columns ? childCount : columns; }
+  int ColumnCount(int childCount) const override {
+    return isCompact && childCount < columns ? childCount : columns;
+  }
 
  private:
   int columns = 1;

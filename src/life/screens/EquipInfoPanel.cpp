@@ -24,10 +24,14 @@ std::string BracketedName(int id) {
 QINGYA_COMPONENT(EquipInfoPanel);
 
 void EquipInfoPanel::Load(LayoutReader& in) {
-  QINGYA_FIND(in, hpPropertyItem, speedPropertyItem, attackPropertyItem, defensePropertyItem, specialPropertyGroup, name, level, quality, effectDes, effectTitle, battleNum, close, icon, iconBg, typeIcon, newEquip, equipInfo, effectInfo, mi);
+  QINGYA_FIND(in, hpPropertyItem, speedPropertyItem, attackPropertyItem, defensePropertyItem,
+              specialPropertyGroup, name, level, quality, effectDes, effectTitle, battleNum, close, icon,
+              iconBg, typeIcon, newEquip, equipInfo, effectInfo, mi);
 }
 
-void EquipInfoPanel::OnCreate() { close->onClick.Add([] { UIManager::HideUI<UIEquipInfoPopup>(); }); }
+void EquipInfoPanel::OnCreate() {
+  close->onClick.Add([] { UIManager::HideUI<UIEquipInfoPopup>(); });
+}
 
 bool EquipInfoPanel::Init(const GameItemData& item) {
   const std::optional<ItemCard> card = ItemCard::Of(item);
@@ -41,7 +45,8 @@ void EquipInfoPanel::UpdateUI(const ItemCard& card) {
   name->SetText(card.name);
   level->SetText(card.level == 0 ? "【通用】" : BracketedName<LevelInfo_Info>(card.level));
   quality->SetText(BracketedName<EquipLevelInfo_Info>(card.quality));
-  for (const Ref<TextExt>& label : {name, level, quality}) label->SetColor(EquipDataManager::GetEquipQualityColor(card.quality));
+  for (const Ref<TextExt>& label : {name, level, quality})
+    label->SetColor(EquipDataManager::GetEquipQualityColor(card.quality));
 
   Loader().SetImageIcon(iconBg, GameItemManager::GetQualityBGImage(card.quality));
   icon->SetActive(!card.iconName.empty());
@@ -73,8 +78,10 @@ void EquipInfoPanel::ShowEquipment(const equip_Info& row, const GameItemData& pi
     specialPropertyGroup[i]->SetActive(i < affixCount);
     if (i >= affixCount) continue;
     const BattleAffixType type = piece.equipData->affixDataList[i].type;
-    const float rate = EquipDataManager::GetAttackAffixEffectValue(type, piece.quality, row.AffixGj, row.AffixKx, i);
-    specialPropertyGroup[i]->SetText(FloatExtension::ToPercentage(rate), EquipDataManager::ToAffixName(type), EquipDataManager::ToAffixDes(type));
+    const float rate =
+        EquipDataManager::GetAttackAffixEffectValue(type, piece.quality, row.AffixGj, row.AffixKx, i);
+    specialPropertyGroup[i]->SetText(FloatExtension::ToPercentage(rate), EquipDataManager::ToAffixName(type),
+                                     EquipDataManager::ToAffixDes(type));
   }
   mi->SetActive(affixCount > kAffixesOutsideSecretRealms);
 }

@@ -15,7 +15,8 @@ void KnapsackItem::Load(LayoutReader& in) {
 
 void KnapsackItem::OnCreate() {
   AwardItem::OnCreate();
-  ad->onClick.Add([] { SDKManager::ShowVideo(VideoType::bags_unlock, [] { GameDataManager::AddKnapsackCount(1); }); });
+  ad->onClick.Add(
+      [] { SDKManager::ShowVideo(VideoType::bags_unlock, [] { GameDataManager::AddKnapsackCount(1); }); });
 }
 
 void KnapsackItem::SetData(GameItemPtr data) {

@@ -22,7 +22,8 @@ constexpr float kGrowStagger = 0.1f;
 
 void MerchantStall::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, title, frame, role, itemGroup, close, close2, addFairyStone, refresh, randomCountText, qualityProbability);
+  QINGYA_FIND(in, title, frame, role, itemGroup, close, close2, addFairyStone, refresh, randomCountText,
+              qualityProbability);
 }
 
 void MerchantStall::OnCreate() {
@@ -71,14 +72,15 @@ void MerchantStall::RandShop() {
 void MerchantStall::RefreshItem() {
   if (randomCount >= kMostRefreshes) return UIManager::ShowMessage("刷新次数已达上限");
   SDKManager::ShowVideo(refreshVideo, Bind(this, [this] {
-    ++randomCount;
-    RandShop();
-  }));
+                          ++randomCount;
+                          RandShop();
+                        }));
 }
 
 void MerchantStall::AddFairyStone() {
   SDKManager::ShowVideo(fairyStoneVideo, [] {
-    GameItemManager::AddGameItem(AwardSourceType::ShopAD, GameItemManager::FairyStones(kVideoFairyStones), true);
+    GameItemManager::AddGameItem(AwardSourceType::ShopAD, GameItemManager::FairyStones(kVideoFairyStones),
+                                 true);
   });
 }
 

@@ -10,14 +10,15 @@ namespace qingya {
 
 class ShopItem;
 
-/// What the merchants' popups share: a stall that drops into view, wares that a video redraws up to three times
-/// a visit, and a video for fairy stones.
+/// What the merchants' popups share: a stall that drops into view, wares that a video redraws up to three
+/// times a visit, and a video for fairy stones.
 class MerchantStall : public UIBase {
  public:
   void Load(LayoutReader& in) override;
 
  protected:
-  MerchantStall(VideoType refreshVideo, VideoType fairyStoneVideo) : refreshVideo(refreshVideo), fairyStoneVideo(fairyStoneVideo) {}
+  MerchantStall(VideoType refreshVideo, VideoType fairyStoneVideo)
+      : refreshVideo(refreshVideo), fairyStoneVideo(fairyStoneVideo) {}
 
   /// Lays out the first offer, with all refreshes still to be had.
   void BeginVisit();

@@ -24,7 +24,8 @@ GameItemList DrawKind(DramaShopType kind, std::vector<float>& weights, int realm
   switch (kind) {
     case DramaShopType::Skill: return GameItemManager::GetRandomSkill(weights, kWareCount, realm);
     case DramaShopType::Equip: return GameItemManager::GetRandomEquip(weights, kWareCount, realm);
-    case DramaShopType::Medicine: return GameItemManager::GetRandomProp(weights, kWareCount, {PropType::Medicine});
+    case DramaShopType::Medicine:
+      return GameItemManager::GetRandomProp(weights, kWareCount, {PropType::Medicine});
     case DramaShopType::Prop: return GameItemManager::GetRandomProp(weights, kWareCount, {PropType::System});
   }
   return {};
@@ -37,7 +38,8 @@ QINGYA_COMPONENT(UIDramaShop);
 DramaShopType UIDramaShop::GetShopType() {
   const shop_Info* shop = CurrentShop();
   if (!shop) return DramaShopType::Skill;
-  return static_cast<DramaShopType>(RandomExtension::GetRandomIndex(std::vector{shop->Skill, shop->Equip, shop->Medicine, shop->Prop}));
+  return static_cast<DramaShopType>(
+      RandomExtension::GetRandomIndex(std::vector{shop->Skill, shop->Equip, shop->Medicine, shop->Prop}));
 }
 
 void UIDramaShop::Load(LayoutReader& in) {

@@ -22,7 +22,8 @@ const char* BuyLabel(const GameItemData& item) {
 }
 
 void OfferCurrency(PriceType currency) {
-  currency == PriceType::Fairy ? UIManager::ShowAsynPopUp<UIGetFairyStone>() : UIManager::ShowAsynPopUp<UIGetSuolPopup>();
+  currency == PriceType::Fairy ? UIManager::ShowAsynPopUp<UIGetFairyStone>()
+                               : UIManager::ShowAsynPopUp<UIGetSuolPopup>();
 }
 
 void CloseDramaShop() {
@@ -35,12 +36,14 @@ void CloseDramaShop() {
 QINGYA_COMPONENT(UIEquipInfoPopup);
 
 void UIEquipInfoPopup::View(GameItemPtr item, bool isCheck, bool isShowBattle) {
-  UIManager::ShowAsynPopUp<UIEquipInfoPopup>([=](UIEquipInfoPopup& popup) { popup.Init(item, isCheck, isShowBattle); });
+  UIManager::ShowAsynPopUp<UIEquipInfoPopup>(
+      [=](UIEquipInfoPopup& popup) { popup.Init(item, isCheck, isShowBattle); });
 }
 
 void UIEquipInfoPopup::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, equipInfoPanelNew, equipInfoPanel, sell, equip, buyAndEquip, use, discard, bg, sellPrice, price, sellToggle, sellToggleEquip, sellPriceRow, priceRow, fairy, soul);
+  QINGYA_FIND(in, equipInfoPanelNew, equipInfoPanel, sell, equip, buyAndEquip, use, discard, bg, sellPrice,
+              price, sellToggle, sellToggleEquip, sellPriceRow, priceRow, fairy, soul);
   buyDes = buyAndEquip->GetNode().GetComponentInChildren<TextExt>();
 }
 
@@ -90,7 +93,9 @@ void UIEquipInfoPopup::InitShop(GameItemPtr item, PriceType currency, int cost) 
 }
 
 void UIEquipInfoPopup::CloseAll() {
-  for (const NodeArg part : std::initializer_list<NodeArg>{sell, equip, use, buyAndEquip, sellPriceRow, priceRow, sellToggle, sellToggleEquip, equipInfoPanel}) {
+  for (const NodeArg part :
+       std::initializer_list<NodeArg>{sell, equip, use, buyAndEquip, sellPriceRow, priceRow, sellToggle,
+                                      sellToggleEquip, equipInfoPanel}) {
     part->SetActive(false);
   }
 }

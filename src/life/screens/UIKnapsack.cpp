@@ -23,14 +23,19 @@ void UIKnapsack::Load(LayoutReader& in) {
 }
 
 void UIKnapsack::OnCreate() {
-  for (const Ref<ToggleExt>& tab : toggleGroup) tab->AddChangeListener(Bind(this, &UIKnapsack::ToggleOnValueChanged));
+  for (const Ref<ToggleExt>& tab : toggleGroup)
+    tab->AddChangeListener(Bind(this, &UIKnapsack::ToggleOnValueChanged));
   close->onClick.Add(Bind(this, &UIKnapsack::Close));
   close3->onClick.Add(Bind(this, &UIKnapsack::Close));
 }
 
-void UIKnapsack::AddEventListners() { EventSystem::Register(Const::Event_KnapsackChanage, Bind(this, &UIKnapsack::UpdateItem)); }
+void UIKnapsack::AddEventListners() {
+  EventSystem::Register(Const::Event_KnapsackChanage, Bind(this, &UIKnapsack::UpdateItem));
+}
 
-void UIKnapsack::RemoveEventListners() { EventSystem::Cancel(Const::Event_KnapsackChanage, Bind(this, &UIKnapsack::UpdateItem)); }
+void UIKnapsack::RemoveEventListners() {
+  EventSystem::Cancel(Const::Event_KnapsackChanage, Bind(this, &UIKnapsack::UpdateItem));
+}
 
 void UIKnapsack::Show() {
   UIBase::Show();

@@ -25,7 +25,9 @@ void UIPropertySkillItem::SetBG(int level) {
 
 void UIRoleProperty::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, role, expProgressImage, roleLevel, realmText, levelText, expProgressText, charm, character, fightingText, age, hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack, moreBtn, close, close2, fateGroup, equipGroup, skillGroup, mainSkillItem);
+  QINGYA_FIND(in, role, expProgressImage, roleLevel, realmText, levelText, expProgressText, charm, character,
+              fightingText, age, hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack,
+              moreBtn, close, close2, fateGroup, equipGroup, skillGroup, mainSkillItem);
   in.Find("weapon", weapon.picture);
   in.Find("magicCircle", magicCircle.picture);
   in.Find("dhama", dhama.picture);
@@ -94,8 +96,10 @@ void UIRoleProperty::UpdatePerson() {
 }
 
 void UIRoleProperty::UpdateSlots() {
-  for (std::size_t i = 0; i < equipGroup.size(); ++i) equipGroup[i]->SetData(GameDataManager::GetEquip(static_cast<EquipType>(i)));
-  for (std::size_t i = 0; i < skillGroup.size(); ++i) skillGroup[i]->SetData(GameDataManager::GetSkill(static_cast<SkillPartType>(i)));
+  for (std::size_t i = 0; i < equipGroup.size(); ++i)
+    equipGroup[i]->SetData(GameDataManager::GetEquip(static_cast<EquipType>(i)));
+  for (std::size_t i = 0; i < skillGroup.size(); ++i)
+    skillGroup[i]->SetData(GameDataManager::GetSkill(static_cast<SkillPartType>(i)));
   if (const int mainSkill = GameDataManager::Data().skillData.mainSkill; mainSkill != 0) {
     mainSkillItem->SetData(MakeGameItem({.id = mainSkill, .type = GameItemType::MainSkill}));
   }
@@ -109,7 +113,9 @@ void UIRoleProperty::UpdateFloater(Floater& floater) {
   Loader().SetImageIcon(floater.picture, row->ShineIcon);
   if (floater.loop.IsActive()) return floater.loop.Play();
   const float top = floater.picture->GetNode().Position().y + floater.rise;
-  floater.loop = Tweens::MoveY(floater.picture, top, floater.seconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+  floater.loop = Tweens::MoveY(floater.picture, top, floater.seconds)
+                     .SetEase(Ease::Linear)
+                     .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void UIRoleProperty::UpdateRole() {
