@@ -2,16 +2,10 @@
 
 #include "data/records/ExperienceData.h"
 #include "data/records/RewardRecords.h"
-#include "data/tables/MetaRows.h"
-#include "data/tables/StaticData.h"
 #include "life/screens/RedPointItem.h"
+#include "meta/Achievements.h"
 
 namespace qingya {
-namespace {
-
-constexpr int kAchievementLevels = 10;
-
-}  // namespace
 
 void RedPointManager::Register(RedPointType type, RedPointItem& item) {
   AddUnique(Instance().eventDic[type], Ref(item));
@@ -25,7 +19,7 @@ bool RedPointManager::GetIsShow(RedPointType type) {
   if (type == RedPointType::Sign) return SignDataManager::IsGet();
   if (type == RedPointType::Experience) return ExperienceDataManager::IsChallenge();
   if (type == RedPointType::Lift) return LifeDataManager::GetIsGet();
-  for (int level = 0; level < kAchievementLevels; ++level) {
+  for (int level = 0; level < Achievements::kLevels; ++level) {
     const bool isCovered = type == RedPointType::Achievement || type == OfAchievementLevel(level);
     if (isCovered && IsFinishAchievement(level)) return true;
   }
@@ -43,6 +37,9 @@ RedPointType RedPointManager::OfAchievementLevel(int level) {
   return static_cast<RedPointType>(static_cast<int>(RedPointType::Achievement_Synthesis) + level);
 }
 
-bool RedPointManager::IsFinishAchievement(int) { return false; }
+bool RedPointManager::IsFinishAchievement(int level) {
+  return std::ranges::any_of(Achievements::OfLevel(level),
+                             [](const m_achieve_Info* row) { return Achievements::IsClaimable(*row); });
+}
 
 }  // namespace qingya

@@ -18,6 +18,8 @@ bool ReplaceSlot(GameItemList& slots, const GameItemPtr& from, const GameItemPtr
 
 }  // namespace
 
+bool IsSoldOut(const GameItemList& stock) { return std::ranges::count(stock, nullptr) == std::ssize(stock); }
+
 void GoldFingerDataManager::RemoveShopItem(const GameItemPtr& offer) {
   if (ReplaceSlot(Data().shopItemInfos, offer, nullptr)) Save();
 }

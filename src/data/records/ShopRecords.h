@@ -9,6 +9,9 @@
 
 namespace qingya {
 
+/// A stock without slots, or with none but emptied ones.
+bool IsSoldOut(const GameItemList& stock);
+
 /// The offers of the goldfinger shop in this life.
 struct GoldFingerData {
   GameItemList shopItemInfos;  ///< In slot order; a bought offer leaves null.
