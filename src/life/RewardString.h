@@ -48,9 +48,13 @@ namespace RewardString {
 /// Carries out one entry and returns what the player is told of it, if anything.
 using Rule = std::function<std::string(const AwardData&)>;
 
+/// Whether an entry may be a type number alone.
+enum class Parameters { Required, Optional };
+
 /// Runs `rule` on each entry and joins the texts. An entry that is malformed, or on which the rule throws, is
 /// logged and skipped.
-std::string Interpret(const std::vector<std::string>& reward, char interval, const Rule& rule);
+std::string Interpret(const std::vector<std::string>& reward, char interval, const Rule& rule,
+ Parameters parameters = Parameters::Required);
 
 /// The rule of the life story, types 1 to 16. Without `isSurvive`, as inside the tribulation, amounts are
 /// only told and thunder strikes.

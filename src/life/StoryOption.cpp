@@ -73,6 +73,11 @@ bool HasInset(const TextBoxInfo& info) {
   return !info.inset.empty() || (!info.insetList.empty() && !info.insetList.front().empty());
 }
 
+std::optional<Vec2> ToPosition(const std::vector<int>& xy) {
+  if (xy.size() < 2) return std::nullopt;
+  return Vec2{static_cast<float>(xy[0]), static_cast<float>(xy[1])};
+}
+
 TrialResult OptionTest(const std::string& des) {
   if (des.empty()) return {true, {}};
   const std::vector<std::string> parts = StringExtension::Split(des, ':');

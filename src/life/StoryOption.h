@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/tables/TextBoxInfo.h"
+#include "engine/system/Geometry.h"
 
 namespace qingya {
 
@@ -26,6 +28,9 @@ struct StoryOption {
 
 /// Whether the row names a picture, which moves its options into the event popup.
 bool HasInset(const TextBoxInfo& info);
+
+/// The place that a sheet's "x;y" cell gives a portrait or its name; nothing without two values.
+std::optional<Vec2> ToPosition(const std::vector<int>& xy);
 
 struct TrialResult {
   bool isPassed = false;

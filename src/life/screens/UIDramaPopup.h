@@ -31,6 +31,7 @@ class UIDramaPopup : public UIBase {
 
     void Load(LayoutReader& in, const std::string& side);
     void Reset();
+    Node& Plate() const { return *name->GetNode().Parent(); }
   };
 
   void ShowOptions();

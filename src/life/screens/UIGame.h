@@ -8,13 +8,12 @@
 namespace qingya {
 
 class BlindBoxView;
-class CultivatorView;
 class StoryLog;
 class UIGamePropertyPanel;
 class UITaskPanel;
 
 /// The screen of a life. It runs the continue loop and opens the other screens; the story log, the seated
-/// character and the blind box are parts of their own.
+/// character, the blind box and the battle bar are parts of their own.
 class UIGame : public UIBase {
  public:
   /// Carries out what the last tap announced, or else whatever is due, or else the story's next box.
@@ -53,19 +52,14 @@ class UIGame : public UIBase {
 
   void UpdateRole();
   void UpdateExperienceBtn();
-  void UpdateEnemyProgress();
   void UpdateContinueBtn();
-  void Listen(void (*change)(int, const EventHandler&));
 
   Ref<StoryLog> scroll;
-  Ref<CultivatorView> cultivator;
   Ref<BlindBoxView> blindBox;
   Ref<UIGamePropertyPanel> gameProperty;
   Ref<UITaskPanel> taskPanel;
   Ref<ButtonExt> continueBtn, knapsackBtn, systemBtn, propertyBtn, propertyClick, emotionBtn;
   Ref<ButtonExt> quit, sign, entrance, experience, lifeBtn;
-  Ref<Image> enemyProgress;
-  Ref<Node> my;
 
   /// The merchant or the battle that the last tap announced.
   Action nextClick;
