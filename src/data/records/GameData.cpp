@@ -70,6 +70,8 @@ int ScaleFairyStoneGain(AwardSourceType source, int gain) {
   return ToInt32(factor * gain);
 }
 
+int TopLevel() { return static_cast<int>(StaticData::GetInfoList<role_attribute_Info>().size()); }
+
 }  // namespace
 
 void GameDataManager::AddAge(int year) {
@@ -92,12 +94,13 @@ bool GameDataManager::AddRoleExp(int num, int limit) {
   return hasLevelledUp;
 }
 
+bool GameDataManager::IsTopLevel() { return Data().roleLevel >= TopLevel(); }
+
 bool GameDataManager::AddRoleLevel(int num) {
   GameData& role = Data();
-  const int topLevel = static_cast<int>(StaticData::GetInfoList<role_attribute_Info>().size());
-  if (num == 0 || role.roleLevel >= topLevel) return false;
+  if (num == 0 || IsTopLevel()) return false;
 
-  MoveToLevel(role, std::clamp(Saturate(std::int64_t{role.roleLevel} + num), 1, topLevel));
+  MoveToLevel(role, std::clamp(Saturate(std::int64_t{role.roleLevel} + num), 1, TopLevel()));
   role.roleExp = 0;
   HistoryDataManager::AddUpgradCount(role.roleLevel, 1);
   AnnounceLevel(role);

@@ -73,6 +73,7 @@ class GameDataManager : public DataManagerBase<GameData> {
   /// True when a level was gained. At the last level of a realm experience stops at `limit`: only the
   /// tribulation leads further.
   static bool AddRoleExp(int num, int limit);
+  static bool IsTopLevel();
   /// False at the top level.
   static bool AddRoleLevel(int num);
   /// Starts a life at a later level: the attributes grow, but no level-up is counted.

@@ -32,8 +32,7 @@ int ProgressPercent(const main_Info& bracket) {
 /// Null when the sheets have nothing of the drawn kind.
 GameItemPtr DrawPrize() {
   const box_Info* odds = StaticData::GetInfo<box_Info>(GameDataManager::Data().RoleLevelRealm());
-  if (!odds) return nullptr;
-  const BoxAwardType kind = BoxManager::GetRandomType(*odds);
+  const BoxAwardType kind = BoxManager::GetRandomType(odds);
   GameItemPtr prize = BoxManager::GetBoxGameItem(kind);
   GameTaskDataManager::AddGameTaskProgress(GameTaskType::OpenBox, 1);
   BoxDataManager::CleanBoxAwardTypeInterval(kind);
@@ -41,9 +40,7 @@ GameItemPtr DrawPrize() {
 }
 
 void ShowWaitingPrize() {
-  const GameItemPtr prize = GameDataManager::Data().boxGameItem;
-  if (!prize) return;
-  UIManager::ShowAsynPopUp<UIEquipInfoPopup>([prize](UIEquipInfoPopup& popup) { popup.Init(prize, false, true); });
+  if (const GameItemPtr& prize = GameDataManager::Data().boxGameItem) UIEquipInfoPopup::View(prize, false, true);
 }
 
 }  // namespace
@@ -88,7 +85,6 @@ void BlindBoxView::OpenBox() {
   if (prize) PlayOpening(prize);
   // An empty draw restarts the progress, so the story goes on.
   GameDataManager::SetBoxGameItem(prize);
-  UpdateBox();
 }
 
 void BlindBoxView::PlayOpening(const GameItemPtr& prize) {

@@ -84,6 +84,10 @@ void OpenPanel() {
   UIManager::ShowAsyn<Panel>();
 }
 
+void OpenKnapsack() {
+ UIManager::ShowAsyn<UIKnapsack>([](UIKnapsack& knapsack) { knapsack.Init(true); });
+}
+
 void AbandonLife() {
   UISwitch::ChangeTo<UIMainPanel>([] {
     ObjectPool::DeleteAllObjPool();
@@ -114,7 +118,7 @@ void UIGame::OnCreate() {
   if (Main::kIsEgg) {
     AddPointerEventLingger(gameProperty->FortuneCell(), PointerKind::Click, Bind(this, &UIGame::ClickLuck));
   }
-  knapsackBtn->onClick.Add(OpenPanel<UIKnapsack>);
+  knapsackBtn->onClick.Add(OpenKnapsack);
   systemBtn->onClick.Add(OpenPanel<UIGoldfinger>);
   propertyBtn->onClick.Add(OpenPanel<UIRoleProperty>);
   propertyClick->onClick.Add(OpenPanel<UIRoleProperty>);
@@ -172,7 +176,7 @@ void UIGame::ShowNextBox() {
 void UIGame::ShopHint() {
   const DramaShopType shopType = UIDramaShop::GetShopType();
   nextClick = [shopType] {
-    UIManager::ShowAsynPopUp<UIDramaShop>([shopType](UIDramaShop& shop) { shop.Init(shopType, false); });
+    UIManager::ShowAsynPopUp<UIDramaShop>([shopType](UIDramaShop& shop) { shop.Init(shopType); });
   };
   CreateDramaItem(fmt::format("你遇到了一位{}商人，快看看要采购些什么吧！", WaresOf(shopType)), {}, {}, DramaType::main);
   DramaDataManager::SetShopInterval(0);
