@@ -44,7 +44,8 @@ void SettleFairyStones() {
                                  -ToInt32(lostShare * static_cast<float>(Role().fairyStone)));
   GameDataManager::AddFairyStone(AwardSourceType::FateYearlyFairy,
                                  ToInt32(FateDataManager::GetValue(FateEffectType::EndYearFairyGain)));
-  if (const EXP_Info* level = LevelRow()) GameDataManager::AddFairyStone(AwardSourceType::EveryYear, level->Money);
+  if (const EXP_Info* level = LevelRow())
+    GameDataManager::AddFairyStone(AwardSourceType::EveryYear, level->Money);
 }
 
 void ChangePhysiqueByFate() {
@@ -130,12 +131,15 @@ TextBoxInfo DramaManager::GetTextInfo(const std::string& table, const std::strin
 
 const TextBoxInfo& DramaManager::SetNewInfo(TextBoxInfo info) {
   if (!info.id.empty()) {
-    DramaRecordDataManager::AddMainRecor({.id = info.id, .table = info.table, .type = info.type, .date = Role().age});
+    DramaRecordDataManager::AddMainRecor(
+        {.id = info.id, .table = info.table, .type = info.type, .date = Role().age});
   }
   return Instance().nowInfo.emplace(std::move(info));
 }
 
-DramaType DramaManager::CurrentType() { return Instance().nowInfo ? Instance().nowInfo->type : DramaType::main; }
+DramaType DramaManager::CurrentType() {
+  return Instance().nowInfo ? Instance().nowInfo->type : DramaType::main;
+}
 
 void DramaManager::ShowTextBoxInfo(const std::string& table, const std::string& id) {
   const TextBoxInfo& box = SetNewInfo(GetTextInfo(table, id));
@@ -151,8 +155,9 @@ void DramaManager::ShowImage(const std::string& icon, Vec2 size) {
 }
 
 std::string DramaManager::GetReward(const std::vector<std::string>& reward, char interval, bool isSurvive) {
-  return RewardString::Interpret(reward, interval,
-                                 [isSurvive](const AwardData& award) { return RewardString::Apply(award, isSurvive); });
+  return RewardString::Interpret(reward, interval, [isSurvive](const AwardData& award) {
+    return RewardString::Apply(award, isSurvive);
+  });
 }
 
 void DramaManager::RandomLuck() {

@@ -81,23 +81,20 @@ GameItemPtr MakeEquip(const AwardData& award) {
   const equip_Info* drawn = nullptr;
   switch (ToInt(award.param1)) {
     case kNamedItem:
-      return GameItemManager::ToGameItemData(RequireRow<equip_Info>(ToInt(award.param2)), ToInt(award.param3));
-    case kDrawnItem:
-      return BoxManager::GetRandomEquip(ToInt(award.param2), ToInt(award.param3), drawn);
-    default:
-      return nullptr;
+      return GameItemManager::ToGameItemData(RequireRow<equip_Info>(ToInt(award.param2)),
+                                             ToInt(award.param3));
+    case kDrawnItem: return BoxManager::GetRandomEquip(ToInt(award.param2), ToInt(award.param3), drawn);
+    default: return nullptr;
   }
 }
 
 GameItemPtr MakeSkill(const AwardData& award) {
   const skill_Info* drawn = nullptr;
   switch (ToInt(award.param1)) {
-    case kNamedItem:
-      return GameItemManager::ToGameItemData(RequireRow<skill_Info>(ToInt(award.param2)));
+    case kNamedItem: return GameItemManager::ToGameItemData(RequireRow<skill_Info>(ToInt(award.param2)));
     case kDrawnItem:
       return BoxManager::GetRandomSkill(GameDataManager::Data().RoleLevelRealm(), ToInt(award.param2), drawn);
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 

@@ -54,7 +54,7 @@ enum class Parameters { Required, Optional };
 /// Runs `rule` on each entry and joins the texts. An entry that is malformed, or on which the rule throws, is
 /// logged and skipped.
 std::string Interpret(const std::vector<std::string>& reward, char interval, const Rule& rule,
- Parameters parameters = Parameters::Required);
+                      Parameters parameters = Parameters::Required);
 
 /// The rule of the life story, types 1 to 16. Without `isSurvive`, as inside the tribulation, amounts are
 /// only told and thunder strikes.

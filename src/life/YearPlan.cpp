@@ -36,7 +36,8 @@ void Spread(const Extra& extra, Years& years) {
   std::vector<int> candidates;
   for (int left = extra.count; left > 0; --left) {
     if (candidates.empty()) candidates = YearsWithRoom(years);
-    if (candidates.empty()) return Log::Info("事件数量过多，超过一年最大为3的限制,剩余{}:{}", extra.name, left);
+    if (candidates.empty())
+      return Log::Info("事件数量过多，超过一年最大为3的限制,剩余{}:{}", extra.name, left);
     const int year = RandomExtension::PickOne(candidates);
     years[year].push_back(extra.type);
     std::erase(candidates, year);
@@ -58,7 +59,8 @@ TextBoxInfo Select(const Family& family, const std::string& sheet, Pick pick, Pr
   const int age = GameDataManager::Data().age;
   Log::Info("{}剧情,年龄{}", family.story, age);
   std::vector<const Row*> rows = StaticData::GetInfoListIn<Row>(sheet);
-  if (rows.empty() && family.setting) Log::Error("{}配置类型不对,年龄：{},表：{}", family.setting, age, sheet);
+  if (rows.empty() && family.setting)
+    Log::Error("{}配置类型不对,年龄：{},表：{}", family.setting, age, sheet);
   std::erase_if(rows, [&](const Row* row) { return !qualifies(*row); });
 
   TextBoxInfo box;
@@ -99,7 +101,8 @@ TextBoxInfo SelectEvent(DramaType type, const main_Info& bracket) {
   const GameData& role = GameDataManager::Data();
   const auto isOfThisAge = [&](const auto& row) { return row.Age == role.age; };
   const auto suitsFortune = [&](const RandomEventRow& row) {
-    return IsWithin(role.age, row.FloorLimit, row.UpperLimit) && IsWithin(role.fortune, row.LuckMin, row.LuckMax);
+    return IsWithin(role.age, row.FloorLimit, row.UpperLimit) &&
+           IsWithin(role.fortune, row.LuckMin, row.LuckMax);
   };
   const auto suitsNature = [&](const BranchEventRow& row) {
     return IsWithin(role.age, row.FloorLimit, row.UpperLimit) &&
@@ -113,15 +116,14 @@ TextBoxInfo SelectEvent(DramaType type, const main_Info& bracket) {
     case DramaType::main:
       return Select<MainEventRow>({"主线", "Main", "主线"}, bracket.OutsideMain, Pick::Any, isOfThisAge);
     case DramaType::random:
-      return Select<RandomEventRow>({"随机", "Random", "随机"}, bracket.OutsideRandom, Pick::Any, suitsFortune);
+      return Select<RandomEventRow>({"随机", "Random", "随机"}, bracket.OutsideRandom, Pick::Any,
+                                    suitsFortune);
     case DramaType::branch:
-      return Select<BranchEventRow>({"支线", "Branch", "支线"}, bracket.OutsideBranch, Pick::Any, suitsNature);
-    case DramaType::lover:
-      return Select<BondEventRow>({"爱情", "Lover"}, "lover", Pick::Any, suitsAge);
-    case DramaType::friend_:
-      return Select<BondEventRow>({"朋友", "friend"}, "friend", Pick::Any, suitsAge);
-    default:
-      return {};
+      return Select<BranchEventRow>({"支线", "Branch", "支线"}, bracket.OutsideBranch, Pick::Any,
+                                    suitsNature);
+    case DramaType::lover: return Select<BondEventRow>({"爱情", "Lover"}, "lover", Pick::Any, suitsAge);
+    case DramaType::friend_: return Select<BondEventRow>({"朋友", "friend"}, "friend", Pick::Any, suitsAge);
+    default: return {};
   }
 }
 

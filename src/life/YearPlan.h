@@ -11,8 +11,8 @@ struct main_Info;
 /// What is told in the years of an age bracket: first which kinds of event, then which rows.
 namespace YearPlan {
 
-/// For every year of the bracket its age event, its main event and up to three others. A kind comes twice in a
-/// year only once it has come in all.
+/// For every year of the bracket its age event, its main event and up to three others. A kind comes twice in
+/// a year only once it has come in all.
 std::deque<DramaType> Draw(const main_Info& bracket);
 
 /// A row of that kind which suits the character as it is now. The id is empty, and that is logged, when the

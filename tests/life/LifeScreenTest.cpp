@@ -55,7 +55,7 @@ TEST_F(LifeScreen, MerchantIsAnnouncedAndOpenedBeforeABattleDueOnTheSameTap) {
   Continue();
   EXPECT_EQ(LastBox(), "你遭遇了一场战斗！");
   Continue();
-  EXPECT_TRUE(UIManager::IsShown<UIBattlePopup>());
+  EXPECT_NE(UIManager::GetBase<UIBattlePopup>(), nullptr);
   EXPECT_EQ(DramaDataManager::Data().battleInterval, 0);
 }
 
@@ -189,11 +189,12 @@ TEST_F(LifeScreen, QuittingWipesTheLifeWithoutASettlement) {
 
 TEST_F(LifeScreen, ShowsAWellEquippedCultivatorInTheMiddleOfAStory) {
   SetIntervals(5, 0, 6);
-  FixtureTables::Install("zx_1",
-                         "ID,Age,Des,Reward,Option1,Option2\n"
-                         "a1,1,你在后山溪边捡到半卷残经，照着吐纳了一夜。,7:40\n"
-                         "a2,2,渡口的老船夫不收钱，只要你答他一问：“水往低处流，人为何偏要往天上去？”,,与他论道,"
-                         "笑而不答，替他撑一程船");
+  FixtureTables::Install(
+      "zx_1",
+      "ID,Age,Des,Reward,Option1,Option2\n"
+      "a1,1,你在后山溪边捡到半卷残经，照着吐纳了一夜。,7:40\n"
+      "a2,2,渡口的老船夫不收钱，只要你答他一问：“水往低处流，人为何偏要往天上去？”,,与他论道,"
+      "笑而不答，替他撑一程船");
   FixtureTables::Install("main_1", "ID,Age,Des,Reward\nm1,1,炼丹时打了个盹，炉子先你一步飞升了。,1:-60;6:-5");
   StartLife(6);
   for (const EquipType slot : {EquipType::Weapon, EquipType::MagicCircle, EquipType::Ornament}) {

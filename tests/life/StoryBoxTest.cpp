@@ -46,9 +46,10 @@ TEST_F(StoryBox, WithoutAFirstOptionThereIsNoChoiceAndNoPopup) {
 }
 
 TEST_F(StoryBox, NpcVideoOptionCountsOnlyOncePaidAndTheOthersStayOpen) {
-  FixtureTables::Install("lover",
-                         "ID,Des,npcID,Option1,Option2,Option3,OptionAD1,OptionAD2,OptionEffect2_W\n"
-                         "l1,她把剑横在膝上，问你借半个月亮。,1,连夜去摘,陪她坐到天亮,假装没有听见,1,1,l2\nl2,天亮了");
+  FixtureTables::Install(
+      "lover",
+      "ID,Des,npcID,Option1,Option2,Option3,OptionAD1,OptionAD2,OptionEffect2_W\n"
+      "l1,她把剑横在膝上，问你借半个月亮。,1,连夜去摘,陪她坐到天亮,假装没有听见,1,1,l2\nl2,天亮了");
   Begin();
   DramaManager::ShowTextBoxInfo("lover", "l1");
   Settle();
@@ -95,7 +96,8 @@ TEST_F(StoryBox, EventPopupIsStagedAnewForEachRowWithAPicture) {
   FixtureTables::Install(
       "zx_1",
       "ID,Age,Inset,Inset_T,L_Name,R_Name,Des,Option1,Option2,Option3,OptionEffect1_W\n"
-      "a1,1,story_ferry,渡口问剑,1,999,她在渡口等了三天，见你来了，只把剑往船头一放：“过河，还是过招？”,过招,过河,"
+      "a1,1,story_ferry,渡口问剑,1,999,她在渡口等了三天，见你来了，只把剑往船头一放：“过河，还是过招？”,过招,"
+      "过河,"
       "先吃碗面再说,b\n"
       "b,0,story_peach,桃花树下,2,0,你输得很快。醒来时有人在给你上药，笑得十分可疑。,道谢,装睡");
   Begin();
@@ -131,7 +133,8 @@ TEST_F(Reel, StopsWithTheTargetOnTheMarkAndThenFinishesOnce) {
     int finishes = 0;
     Open<UILotteryPopup>().InitLuck(rows, target, [&] { ++finishes; });
     const auto isFlashing = [](const Node* frame) { return frame->Alpha() < 1; };
-    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(Player::FindAll("UILotteryItem/bg"), isFlashing); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return std::ranges::any_of(Player::FindAll("UILotteryItem/bg"), isFlashing); }));
 
     const std::vector<Node*> slots = Player::FindAll("UILotteryItem");
     EXPECT_THAT(slots, SizeIs(entries < 5 ? 4 * entries : 2 * entries));

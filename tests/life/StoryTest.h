@@ -31,9 +31,10 @@ class StoryTest : public GameTest {
 
   static void SetIntervals(int battle, int shop, int box) {
     FixtureTables::Install(
-        "main", fmt::format("ID,FloorLimit,UpperLimit,OutsideZX,OutsideMain,BattleInterval,ShopInterval,BoxInterval\n"
-                            "1,1,3,zx_1,main_1,{0},{1},{2}\n2,4,6,zx_2,main_2,{0},{1},{2}",
-                            battle, shop, box));
+        "main",
+        fmt::format("ID,FloorLimit,UpperLimit,OutsideZX,OutsideMain,BattleInterval,ShopInterval,BoxInterval\n"
+                    "1,1,3,zx_1,main_1,{0},{1},{2}\n2,4,6,zx_2,main_2,{0},{1},{2}",
+                    battle, shop, box));
   }
 
   static GameData& Role() { return GameDataManager::Data(); }

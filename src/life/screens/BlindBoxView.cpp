@@ -40,7 +40,8 @@ GameItemPtr DrawPrize() {
 }
 
 void ShowWaitingPrize() {
-  if (const GameItemPtr& prize = GameDataManager::Data().boxGameItem) UIEquipInfoPopup::View(prize, false, true);
+  if (const GameItemPtr& prize = GameDataManager::Data().boxGameItem)
+    UIEquipInfoPopup::View(prize, false, true);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ namespace {
 constexpr float kFillSeconds = 0.25f;
 constexpr float kBattleTrackHeight = 200;
 
-float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
+float Share(int part, int whole) {
+  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
+}
 
 Tween Float(NodeArg treasure, float height, float seconds) {
   return Tweens::MoveY(treasure, treasure->Position().y + height, seconds)

@@ -40,7 +40,8 @@ void StoryLog::AddRow(const TextBoxInfo& info) { Add<TextBoxItem>("TextBoxItem",
 
 void StoryLog::AddNpcBox(const TextBoxInfo& info) { Add<TextBoxADItem>("TextBoxADItem", info); }
 
-void StoryLog::AddText(const std::string& des, const std::string& option, Action clickAction, DramaType type) {
+void StoryLog::AddText(const std::string& des, const std::string& option, Action clickAction,
+                       DramaType type) {
   Add<TextBoxItem>("TextBoxItem", des, option, std::move(clickAction), type);
 }
 
@@ -56,7 +57,8 @@ void StoryLog::ScrollChanged(Vec2 position) {
   if (!isScrollBottom || IsScrolling() || position.y <= 0) return;
   scroll->StopMovement();
   // The scroll ends at the bottom as it is by then, so it also serves the boxes that arrive meanwhile.
-  scrollTween = Tweens::ScrollVertically(*scroll, 0, kScrollSeconds).OnComplete([this] { isScrollBottom = false; });
+  scrollTween =
+      Tweens::ScrollVertically(*scroll, 0, kScrollSeconds).OnComplete([this] { isScrollBottom = false; });
 }
 
 void StoryLog::Trim() {

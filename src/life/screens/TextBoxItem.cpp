@@ -55,7 +55,8 @@ void TextBoxItem::Init(const TextBoxInfo& row) {
   ShowRweard();
 }
 
-void TextBoxItem::Init(const std::string& text, const std::string& option, Action clickAction, DramaType type) {
+void TextBoxItem::Init(const std::string& text, const std::string& option, Action clickAction,
+                       DramaType type) {
   des->SetText(StringExtension::ToConversionSpace(text));
   if (!option.empty()) CreateOption(option, [clickAction] { clickAction(); });
   ChangeBG(type);

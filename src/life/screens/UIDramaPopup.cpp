@@ -57,11 +57,13 @@ void UIDramaPopup::Open(const TextBoxInfo& info) {
   UIManager::ShowAsynPopUp<UIDramaPopup>([info](UIDramaPopup& popup) {
     popup.Init(info);
     // A luck reel of the same year stays in front: it waits for no one, and the event does.
-    if (UIManager::IsShown<UILotteryPopup>()) UIManager::GetBase<UILotteryPopup>()->GetNode().SetAsLastSibling();
+    if (UIManager::IsShown<UILotteryPopup>())
+      UIManager::GetBase<UILotteryPopup>()->GetNode().SetAsLastSibling();
   });
 }
 
-void UIDramaPopup::OptionEffect(const TextBoxInfo& info, std::string optionText, int index, Action endAction) {
+void UIDramaPopup::OptionEffect(const TextBoxInfo& info, std::string optionText, int index,
+                                Action endAction) {
   if (index == 1) SDKManager::TrackOnce("guide", "guide_23");
   const StoryOption option = StoryOption::Of(info, index);
   const TrialResult trial = OptionTest(option.trial);
@@ -101,7 +103,8 @@ void UIDramaPopup::Stand::Reset() {
 
 void UIDramaPopup::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, bgIcon, progressImage, des, title, progressText, black, titleBG, progresFrame, optionsGroup);
+  QINGYA_FIND(in, bgIcon, progressImage, des, title, progressText, black, titleBG, progresFrame,
+              optionsGroup);
   left.Load(in, "left");
   middle.Load(in, "middle");
   right.Load(in, "right");
@@ -132,8 +135,9 @@ void UIDramaPopup::ShowOptions() {
     const StoryOption option = StoryOption::Of(info, ++index);
     button->SetActive(!option.text.empty());
     button->ShowADICON(option.isAd);
-    button->Init(option.text,
-                 Bind(this, [this, button, option] { OptionClick(button->Label(), option.index, option.isAd); }));
+    button->Init(option.text, Bind(this, [this, button, option] {
+                   OptionClick(button->Label(), option.index, option.isAd);
+                 }));
     Tweens::Kill(button);
     button->GetNode().SetScale(0);
   }

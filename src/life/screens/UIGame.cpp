@@ -67,14 +67,10 @@ void OfferTimeTravel() {
 
 std::string_view WaresOf(DramaShopType merchant) {
   switch (merchant) {
-    case DramaShopType::Skill:
-      return "功法";
-    case DramaShopType::Equip:
-      return "装备";
-    case DramaShopType::Medicine:
-      return "丹药";
-    case DramaShopType::Prop:
-      return "道具";
+    case DramaShopType::Skill: return "功法";
+    case DramaShopType::Equip: return "装备";
+    case DramaShopType::Medicine: return "丹药";
+    case DramaShopType::Prop: return "道具";
   }
   return {};
 }
@@ -85,7 +81,7 @@ void OpenPanel() {
 }
 
 void OpenKnapsack() {
- UIManager::ShowAsyn<UIKnapsack>([](UIKnapsack& knapsack) { knapsack.Init(true); });
+  UIManager::ShowAsyn<UIKnapsack>([](UIKnapsack& knapsack) { knapsack.Init(true); });
 }
 
 void AbandonLife() {
@@ -178,7 +174,8 @@ void UIGame::ShopHint() {
   nextClick = [shopType] {
     UIManager::ShowAsynPopUp<UIDramaShop>([shopType](UIDramaShop& shop) { shop.Init(shopType); });
   };
-  CreateDramaItem(fmt::format("你遇到了一位{}商人，快看看要采购些什么吧！", WaresOf(shopType)), {}, {}, DramaType::main);
+  CreateDramaItem(fmt::format("你遇到了一位{}商人，快看看要采购些什么吧！", WaresOf(shopType)), {}, {},
+                  DramaType::main);
   DramaDataManager::SetShopInterval(0);
 }
 
@@ -210,7 +207,8 @@ void UIGame::CreateDramaItem(const std::string& icon, Vec2 size, DramaType kind)
   scroll->AddPicture(icon, size, kind);
 }
 
-void UIGame::CreateDramaItem(const std::string& des, const std::string& option, Action clickAction, DramaType kind) {
+void UIGame::CreateDramaItem(const std::string& des, const std::string& option, Action clickAction,
+                             DramaType kind) {
   scroll->AddText(des, option, std::move(clickAction), kind);
 }
 
@@ -241,6 +239,8 @@ void UIGame::UpdateExperienceBtn() {
   if (!ExperienceDataManager::IsChallenge()) ExperienceDataManager::UpdateCount();
 }
 
-void UIGame::UpdateContinueBtn() { continueBtn->GetNode().SetAlpha(scroll->IsChoiceWaiting() ? kWaitingAlpha : 1); }
+void UIGame::UpdateContinueBtn() {
+  continueBtn->GetNode().SetAlpha(scroll->IsChoiceWaiting() ? kWaitingAlpha : 1);
+}
 
 }  // namespace qingya

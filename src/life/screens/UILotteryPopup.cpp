@@ -55,18 +55,22 @@ void UILotteryItem::SetData(const LotteryData& data) {
   SetBG(data.quality);
 }
 
-void UILotteryItem::Flash() { Tweens::Fade(bg, kFlashAlpha, kFlashSeconds).SetLoops(kFlashes, LoopType::Yoyo); }
+void UILotteryItem::Flash() {
+  Tweens::Fade(bg, kFlashAlpha, kFlashSeconds).SetLoops(kFlashes, LoopType::Yoyo);
+}
 
 void UILotteryPopup::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, itemGroupLeft, itemGroupRigth, pointerUp, pointerDown, luck, image, bless, gameItemtitle, odds);
+  QINGYA_FIND(in, itemGroupLeft, itemGroupRigth, pointerUp, pointerDown, luck, image, bless, gameItemtitle,
+              odds);
 }
 
 template <class Entry>
 void UILotteryPopup::SetUp(Node& shownTitle, const std::vector<Entry>& entries, int target, Action finish) {
   if (entries.size() < 2) return Hide();
   Stop();
-  for (const Ref<Node>& title : {luck, image, bless, gameItemtitle}) title->SetActive(title.Get() == &shownTitle);
+  for (const Ref<Node>& title : {luck, image, bless, gameItemtitle})
+    title->SetActive(title.Get() == &shownTitle);
   odds->SetActive(false);
   finshAction = std::move(finish);
   targetIndex = target;
@@ -126,7 +130,9 @@ void UILotteryPopup::Move() {
     const float swings = time < kLaps ? time * kSwingsPerSecond : legDone * static_cast<float>(leg.Swings());
     PlaceReel(distance, kSwingDegrees * (1 - std::abs(std::fmod(swings, 2.f) - 1)));
   };
-  motion = Tweens::Value(*this, 0, seconds, seconds, step).SetEase(Ease::InOutCubic).OnComplete([this] { Flash(); });
+  motion = Tweens::Value(*this, 0, seconds, seconds, step).SetEase(Ease::InOutCubic).OnComplete([this] {
+    Flash();
+  });
 }
 
 void UILotteryPopup::PlaceReel(float distance, float swingDegrees) {
