@@ -14,6 +14,7 @@ void TalkingFigure::Load(LayoutReader& in) {
   QINGYA_FIND(in, role, dialogue, dialogueText);
   in.FindOptional("des", des);
   in.Read("dropFrom", dropFrom);
+  in.Read("dropDelay", dropDelay);
   std::vector<std::string> names;
   in.Read("popIn", names);
   for (const std::string& name : names) in.Find(name, popIn.emplace_back());
@@ -29,7 +30,7 @@ void TalkingFigure::Play() {
   dialogueText->SetVisibleCharacters(0);
   if (des) des->SetAlpha(0);
   role->SetY(dropFrom);
-  Tweens::MoveY(role, restingY, kStepSeconds).SetEase(Ease::OutBounce).OnComplete([this] { Speak(); });
+  Tweens::MoveY(role, restingY, kStepSeconds).SetDelay(dropDelay).SetEase(Ease::OutBounce).OnComplete([this] { Speak(); });
   for (const Ref<Node>& part : popIn) {
     Tweens::Kill(part);
     part->SetScale(0);

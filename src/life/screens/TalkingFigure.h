@@ -8,7 +8,7 @@ namespace qingya {
 
 /// The entrance of a popup in which somebody speaks: the figure `role` drops to its place, the bubble
 /// `dialogue` opens, `dialogueText` is typed and `des`, if there is one, fades in. The nodes that the
-/// attribute `popIn` lists grow meanwhile; `dropFrom` is the height at which the figure starts.
+/// attribute `popIn` lists grow meanwhile; `dropFrom` is the height at which the figure starts, and `dropDelay` how long it waits.
 class TalkingFigure : public Component {
  public:
   /// Starts over, with whatever `dialogueText` holds now.
@@ -22,6 +22,7 @@ class TalkingFigure : public Component {
   Ref<TextExt> dialogueText;
   std::vector<Ref<Node>> popIn;
   float dropFrom = 855;
+  float dropDelay = 0;
   float restingY = 0;
 };
 
