@@ -139,7 +139,7 @@ TEST_F(CreationWizard, ExactlyTheAllowedNumberOfFatesIsChosenAndStoredInOrder) {
   player.Tap("item[5]");
   EXPECT_TRUE(WaitUntil([] { return Player::Sees("数量大于4"); }));
   player.Tap("item[0]");
-  EXPECT_FALSE(Player::CanTap("next"));
+  EXPECT_FALSE(Player::Find("next").GetComponent<Button>()->IsInteractable());
   player.Tap("item[0]");
   Poke("dialogue", 4);
   EXPECT_TRUE(Player::Sees("可选择5项"));

@@ -44,7 +44,7 @@ TEST_F(TalentScreens, ATrackIsBoughtInOrderAndItsTalentsCanBeSwitched) {
   player.Tap("unLock");
   EXPECT_THAT(Bought(), ElementsAre(track[0]->ID, track[1]->ID));
   EXPECT_THAT(Player::TextOf("unlockCount"), StartsWith("2/"));
-  EXPECT_THAT(services.tracked, Contains(fmt::format("lv:fate_battle_{}", track[1]->ID)));
+  EXPECT_THAT(services.tracked, testing::Contains(fmt::format("lv:fate_battle_{}", track[1]->ID)));
 
   player.Tap("click[0]");
   player.Tap("click[1]");
@@ -94,7 +94,7 @@ TEST_F(TalentScreens, TheOfferMovesOnToTheOtherCardUntilBothAreBought) {
   GiveAtma(battle.Money);
   player.Tap("unLock");
   EXPECT_THAT(Bought(), ElementsAre(rebirth.ID, battle.ID));
-  EXPECT_FALSE(Player::CanTap("unLock"));
+  EXPECT_FALSE(Player::Find("unLock").GetComponent<Button>()->IsInteractable());
   EXPECT_FALSE(Player::Has("atmaPrice"));
   player.Tap("start");
   EXPECT_TRUE(WaitFor<UIRoleCreation>());

@@ -34,9 +34,9 @@ void UIRoleCreation::Load(LayoutReader& in) {
   QINGYA_FIND(in, characterPanel, fatePanel, spiritRootPanel, stageGroup, levelFrame, role, looks, lifeBtn);
 }
 
-void UIRoleCreation::OnCreate() {
-  lifeBtn->onClick.Add([] { UIManager::ShowAsynPopUp<UIDramaLife>(); });
-}
+void UIRoleCreation::OnCreate() { lifeBtn->onClick.Add(OpenLife); }
+
+void UIRoleCreation::OpenLife() { UIManager::ShowAsynPopUp<UIDramaLife>(); }
 
 void UIRoleCreation::Show() {
   UIBase::Show();

@@ -18,6 +18,8 @@ class UIRoleCreation : public UIBase {
  public:
   /// Changes the portrait, its caption and its frame.
   void SetRole(const std::string& portrait, const std::string& des, const std::string& frame);
+  /// Shows what a long life can earn.
+  static void OpenLife();
 
   void Show() override;
   void Hide() override;
