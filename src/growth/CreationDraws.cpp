@@ -60,7 +60,9 @@ Rows<Row> DrawHand(const Rows<Row>& rows, TierColumn column, int count,
   const auto tiers = StaticData::GetInfoList<face_1_Info>();
   std::map<int, Rows<Row>> pools;
   for (const Row* row : rows) pools[row->Type].push_back(row);
-  const auto weightOf = [&](const face_1_Info* tier) { return pools[tier->Type].empty() ? 0 : tier->*column; };
+  const auto weightOf = [&](const face_1_Info* tier) {
+    return pools[tier->Type].empty() ? 0 : tier->*column;
+  };
 
   Rows<Row> hand;
   for (int card = 0; card < count; ++card) {
@@ -78,7 +80,8 @@ bool IsLucky(const TalentEffectValue& talent) { return Random::Range(0.f, 1.f) <
 std::vector<int> ForcedFateTiers() {
   const auto odds = TalentDataManager::GetTalentEffectValue(TalentEffectType::FateProbability);
   if (!odds || !IsLucky(*odds) || odds->effectValue1 <= 0) return {};
-  return std::vector<int>(static_cast<std::size_t>(std::ceil(odds->effectValue1)), ToInt32(odds->effectValue3));
+  return std::vector<int>(static_cast<std::size_t>(std::ceil(odds->effectValue1)),
+                          ToInt32(odds->effectValue3));
 }
 
 TalentEffectValue LooksUnlocks() {

@@ -19,8 +19,8 @@ std::vector<int> Ids(const std::vector<const Row*>& rows) {
 class CreationDrawsTest : public EngineTest {
  protected:
   CreationDrawsTest() {
-    FixtureTables::Install("face_1",
-                           "ID,Type,Random,Beauty,RandomCharacter,fate\n1,1,1,0,1,1\n2,2,0,1,1,1\n6,6,0,0,0,0");
+    FixtureTables::Install(
+        "face_1", "ID,Type,Random,Beauty,RandomCharacter,fate\n1,1,1,0,1,1\n2,2,0,1,1,1\n6,6,0,0,0,0");
     // Tier 6 comes only when it is forced.
     const std::string rows = "ID,Type,Lock\n1,1,1\n2,1,1\n3,2,1\n4,6,1\n5,1,0\n6,1,0\n7,1,2";
     for (const char* sheet : {"roleImage", "face_2", "fate", "element"}) FixtureTables::Install(sheet, rows);

@@ -20,7 +20,9 @@ class NewLifeTest : public RecordTest {
     FixtureTables::Install("role_attribute", "ID,Str,Int,Dex,Sta\n1,5,6,7,3\n4,8,8,8,8\n5,20,21,22,23");
   }
 
-  static std::vector<int> Attributes() { return {Role().power, Role().wisdom, Role().agility, Role().physique}; }
+  static std::vector<int> Attributes() {
+    return {Role().power, Role().wisdom, Role().agility, Role().physique};
+  }
   static const GameData& Role() { return GameDataManager::Data(); }
 };
 

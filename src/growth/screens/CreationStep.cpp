@@ -36,7 +36,8 @@ void CreationStep::Next() {
 
 void CreationStep::WatchVideo(IaaType purpose, Action success) const {
   const int lives = HistoryDataManager::Data().playCount;
-  const std::string life = lives <= kLastReportedLife ? fmt::format("{}_{}", ToString(tags.video), lives) : "";
+  const std::string life =
+      lives <= kLastReportedLife ? fmt::format("{}_{}", ToString(tags.video), lives) : "";
   SDKManager::ShowVideo(tags.video, std::move(success), ToString(purpose), life);
 }
 

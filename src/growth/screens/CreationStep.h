@@ -46,8 +46,8 @@ class CreationStep : public MonoBase {
   Action nextAction;
 };
 
-/// A step that deals a hand of cards to pick one from. The cards after the fourth stay unknown, unless a video
-/// has opened them for some hours or the player has found the fifth card's secret.
+/// A step that deals a hand of cards to pick one from. The cards after the fourth stay unknown, unless a
+/// video has opened them for some hours or the player has found the fifth card's secret.
 class DealtStep : public CreationStep {
  public:
   void Load(LayoutReader& in) override;

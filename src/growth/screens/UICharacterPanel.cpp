@@ -36,8 +36,9 @@ void UICharacterPanel::OnCreate() {
   BindRerolls(randomCharacter, IaaType::appearance_nature_addtimes,
               Bind(this, &UICharacterPanel::RandomCharacterClick));
   BindBonus(IaaType::appearance_nature_option);
-  goodRandomRole->onClick.Add(Bind(
-      this, [this] { WatchVideo(IaaType::appearance_random, Bind(this, &UICharacterPanel::GoodRandomRole)); }));
+  goodRandomRole->onClick.Add(Bind(this, [this] {
+    WatchVideo(IaaType::appearance_random, Bind(this, &UICharacterPanel::GoodRandomRole));
+  }));
   face->Arm(Bind(this, &UICharacterPanel::HitFace));
 }
 
@@ -57,9 +58,13 @@ bool UICharacterPanel::StoreChoice() {
   return true;
 }
 
-std::int64_t UICharacterPanel::BonusTime() const { return RoleCreationDataManager::Data().CharacterCountTime; }
+std::int64_t UICharacterPanel::BonusTime() const {
+  return RoleCreationDataManager::Data().CharacterCountTime;
+}
 
-void UICharacterPanel::SetBonusTime(std::int64_t time) { RoleCreationDataManager::SetCharacterCountTime(time); }
+void UICharacterPanel::SetBonusTime(std::int64_t time) {
+  RoleCreationDataManager::SetCharacterCountTime(time);
+}
 
 void UICharacterPanel::RandomRole(Reveal reveal) {
   roleImage = CreationDraws::DrawPortrait(&face_1_Info::Random, pity.Roll());

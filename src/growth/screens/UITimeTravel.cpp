@@ -45,9 +45,10 @@ void UITimeTravel::Show() {
   if (!offer) return;
   const int realm = (offer->roleLevel - 1) / GameData::kLevelsPerRealm + 1;
   if (const auto* row = StaticData::GetInfo<LevelInfo_Info>(realm)) {
-    des->SetText(fmt::format("岁月流转，时空穿梭\n让你跨越无聊人生\n直达<color=red>{}岁</color>开启新生\n"
-                             "拥有<color=red>【{}】</color>实力！",
-                             offer->age, row->Name));
+    des->SetText(
+        fmt::format("岁月流转，时空穿梭\n让你跨越无聊人生\n直达<color=red>{}岁</color>开启新生\n"
+                    "拥有<color=red>【{}】</color>实力！",
+                    offer->age, row->Name));
   }
 }
 

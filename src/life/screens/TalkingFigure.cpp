@@ -30,7 +30,9 @@ void TalkingFigure::Play() {
   dialogueText->SetVisibleCharacters(0);
   if (des) des->SetAlpha(0);
   role->SetY(dropFrom);
-  Tweens::MoveY(role, restingY, kStepSeconds).SetDelay(dropDelay).SetEase(Ease::OutBounce).OnComplete([this] { Speak(); });
+  Tweens::MoveY(role, restingY, kStepSeconds).SetDelay(dropDelay).SetEase(Ease::OutBounce).OnComplete([this] {
+    Speak();
+  });
   for (const Ref<Node>& part : popIn) {
     Tweens::Kill(part);
     part->SetScale(0);

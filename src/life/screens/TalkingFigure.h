@@ -8,7 +8,8 @@ namespace qingya {
 
 /// The entrance of a popup in which somebody speaks: the figure `role` drops to its place, the bubble
 /// `dialogue` opens, `dialogueText` is typed and `des`, if there is one, fades in. The nodes that the
-/// attribute `popIn` lists grow meanwhile; `dropFrom` is the height at which the figure starts, and `dropDelay` how long it waits.
+/// attribute `popIn` lists grow meanwhile; `dropFrom` is the height at which the figure starts, and
+/// `dropDelay` how long it waits.
 class TalkingFigure : public Component {
  public:
   /// Starts over, with whatever `dialogueText` holds now.
