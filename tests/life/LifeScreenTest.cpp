@@ -2,10 +2,10 @@
 #include "data/records/BoxData.h"
 #include "data/records/DramaData.h"
 #include "data/records/HistoryData.h"
-#include "data/records/LifeFlagRecords.h"
 #include "data/tables/GrowthRows.h"
 #include "data/tables/StaticData.h"
 #include "growth/screens/UISurviveCatastrophe.h"
+#include "growth/screens/UITimeTravel.h"
 #include "life/BoxManager.h"
 #include "life/DramaManager.h"
 #include "life/StoryTest.h"
@@ -122,6 +122,16 @@ TEST_F(LifeScreen, BreakthroughWaitsForItsOptionWhateverArrivesMeanwhile) {
 TEST_F(LifeScreen, TopLevelOffersNoBreakthrough) {
   Begin();
   FillCultivation(static_cast<int>(StaticData::GetInfoList<role_attribute_Info>().size()));
+  Continue();
+  EXPECT_THAT(LastBox(), HasSubstr("学步"));
+}
+
+TEST_F(LifeScreen, TimeTravelIsOfferedOnceALife) {
+  Begin();
+  HistoryDataManager::SetMaxAge(100);
+  Continue();
+  ASSERT_TRUE(UIManager::IsShown<UITimeTravel>());
+  UIManager::HideUI<UITimeTravel>();
   Continue();
   EXPECT_THAT(LastBox(), HasSubstr("学步"));
 }
