@@ -18,7 +18,8 @@ class SwellingTab : public ToggleExt {
 /// A tier of the draw shop.
 class UISystemShopToggle : public SwellingTab {
  public:
-  void SetLocked(bool isLocked) { lock_image->SetActive(isLocked); }
+  void Lock() { lock_image->SetActive(true); }
+  void UnLock() { lock_image->SetActive(false); }
   void Load(LayoutReader& in) override;
 
  protected:

@@ -61,8 +61,8 @@ void UIRecordRolePanel::Load(LayoutReader& in) {
 void UIRecordRolePanel::OnCreate() {
   check->onClick.Add(Bind(this, &UIRecordRolePanel::Check));
   confirm->onClick.Add(Bind(this, &UIRecordRolePanel::Confirm));
-  leftBtn->onClick.Add(Bind(this, [this] { SelectNeighbour(-1); }));
-  rightBtn->onClick.Add(Bind(this, [this] { SelectNeighbour(1); }));
+  leftBtn->onClick.Add(Bind(this, &UIRecordRolePanel::LeftBtn));
+  rightBtn->onClick.Add(Bind(this, &UIRecordRolePanel::RigthBtn));
 }
 
 void UIRecordRolePanel::UpdateUI(bool isLove) {

@@ -50,7 +50,8 @@ class UIRecordRolePanel : public MonoBase {
 
  private:
   void ShowPage(const NPC_Info& npc);
-  /// Selects the previous card for -1, and the next for 1.
+  void LeftBtn() { SelectNeighbour(-1); }
+  void RigthBtn() { SelectNeighbour(1); }
   void SelectNeighbour(int direction);
   void UpdateHeart();
   void UpdateGift();

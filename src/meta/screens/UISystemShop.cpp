@@ -109,7 +109,7 @@ void UISystemShop::UpdateUI() {
     FillSlots(shopItemList, DrawShop::Stock(level, SlotCount()));
     UpdateProgress();
   }
-  for (const auto& tab : toggleArray) tab->SetLocked(!DrawShop::IsOpen(tab->Index() + 1));
+  for (const auto& tab : toggleArray) DrawShop::IsOpen(tab->Index() + 1) ? tab->UnLock() : tab->Lock();
   UpdateBackpack();
 }
 
