@@ -11,6 +11,7 @@
 #include "life/PropManager.h"
 #include "life/screens/AwardItem.h"
 #include "life/screens/UIAwardPopup.h"
+#include "life/screens/UIDramaRecord.h"
 #include "life/screens/UIDramaShop.h"
 #include "life/screens/UIEquipInfoPopup.h"
 #include "life/screens/UIHintPanel.h"
@@ -229,6 +230,17 @@ TEST_F(ItemScreens, TheKnapsackSortsUsesAndGrows) {
   Shot("UIKnapsack_locks");
   EXPECT_EQ(Life().knapsackData.knapsackCount, GameKnapsackData::kStartCapacity + 1);
   EXPECT_EQ(player.FindAll("ad").size(), locks - 1);
+}
+
+TEST_F(ItemScreens, ThePropThatOpensTheLoversRecordIsKept) {
+  const auto* row = StaticData::GetInfoWhere<prop_Info>(
+      [](const prop_Info& prop) { return prop.EffectType == static_cast<int>(PropEffectType::Feeling); });
+  GameDataManager::AddGameItem(GameItemManager::ToGameItemData(*row));
+  Open<UIKnapsack>();
+  player.Tap("itemGroup/icon_Btn");
+  player.Tap("use");
+  EXPECT_TRUE(WaitFor<UIDramaRecord>());
+  EXPECT_TRUE(GameDataManager::GetGameItem(GameItemType::Prop, row->ID));
 }
 
 TEST_F(ItemScreens, TheCharacterSheetFollowsWhatIsWorn) {

@@ -26,9 +26,7 @@ void UIAwardPopup::OnCreate() { bg->onClick.Add(Bind(this, &UIAwardPopup::Hide))
 
 void UIAwardPopup::Show() {
   UIBase::Show();
-  // Slots still on their way belong to the opening before this one.
-  Loader().Clear();
-  for (const Ref<AwardItem>& slot : itemList) slot->SetActive(false);
+  Init(GameItemList{});
   AudioManager::Play("gxhd");
   SetRevealed(false);
   CancelTimer(reveal);
@@ -46,22 +44,13 @@ void UIAwardPopup::SetRevealed(bool isRevealed) {
 }
 
 void UIAwardPopup::Init(const GameItemList& awardList) {
-  for (std::size_t i = 0; i < awardList.size(); ++i) {
-    if (i < itemList.size()) {
-      itemList[i]->SetData(awardList[i]);
-      itemList[i]->SetActive(true);
-      continue;
-    }
-    Loader().LoadObject<AwardItem>("AwardItem", awardItemGroup, [this, item = awardList[i]](AwardItem& slot) {
-      slot.SetData(item);
-      itemList.emplace_back(slot);
-    });
-  }
+  itemList.Show(awardItemGroup, awardList,
+                [](AwardItem& slot, const GameItemPtr& item) { slot.SetData(item); });
 }
 
 void UIAwardPopup::Hide() {
   Tweens::Kill(rays);
-  for (const Ref<AwardItem>& slot : itemList) slot->CleanInfo();
+  for (const Ref<AwardItem>& slot : itemList.Rows()) slot->CleanInfo();
   UIBase::Hide();
 }
 

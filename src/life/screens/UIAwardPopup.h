@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "data/records/GameItemData.h"
 #include "framework/Panels.h"
+#include "framework/WidgetList.h"
 
 namespace qingya {
 
@@ -29,7 +28,7 @@ class UIAwardPopup : public UIBase {
 
   Ref<ButtonExt> bg;
   Ref<Node> hint, awardItemGroup, rays;
-  std::vector<Ref<AwardItem>> itemList;
+  WidgetList<AwardItem> itemList{*this, "AwardItem"};
   TimerTask reveal;
 };
 
