@@ -119,7 +119,8 @@ TEST_F(TalentScreens, TimeTravelCarriesTheLifeOnAtTheLaterAge) {
   HistoryDataManager::SetMaxAge(70);
   StartLife();
   Open<UIGame>();
-  Open<UITimeTravel>();
+  player.Tap("continueBtn");
+  ASSERT_TRUE(WaitFor<UITimeTravel>());
   Wait(1.5f);
   const int age = UITimeTravel::GetTargetAge();
   EXPECT_TRUE(Player::Sees(fmt::format("直达{}岁", age)));
