@@ -62,13 +62,6 @@ constexpr Amount kAmounts[] = {
     {"最强灵根", GameDataManager::AddMaxSpiritRoot},
 };
 
-std::string GiveAmount(const Amount& amount, const std::string& param, bool isApplied) {
-  const int num = ToInt(param);
-  if (isApplied) amount.add(num);
-  return num > 0 ? fmt::format("<color=green>{}+{}</color>", amount.label, param)
-                 : fmt::format("<color=red>{}{}</color>", amount.label, param);
-}
-
 /// The text names the item even when the knapsack has no room for it.
 template <class Row>
 std::string GiveItem(std::string_view kind, const GameItemPtr& item) {
@@ -139,10 +132,17 @@ std::string Interpret(const std::vector<std::string>& reward, char interval, con
   return result;
 }
 
+std::string GetAwardDes(const std::string& label, const AwardData& award) {
+  return ToInt(award.param1) > 0 ? fmt::format("<color=green>{}+{}</color>", label, award.param1)
+                                 : fmt::format("<color=red>{}{}</color>", label, award.param1);
+}
+
 std::string Apply(const AwardData& award, bool isSurvive) {
   const OptionEffectType type = award.awardType;
   if (type >= OptionEffectType::FairyStone && type <= OptionEffectType::SpiritRoot) {
-    return GiveAmount(kAmounts[static_cast<int>(type) - 1], award.param1, isSurvive);
+    const Amount& amount = kAmounts[static_cast<int>(type) - 1];
+    if (isSurvive) amount.add(ToInt(award.param1));
+    return GetAwardDes(amount.label, award);
   }
   if (type == OptionEffectType::Equip) return GiveItem<equip_Info>("装备", MakeEquip(award));
   if (type == OptionEffectType::Skill) return GiveItem<skill_Info>("功法", MakeSkill(award));

@@ -56,6 +56,9 @@ enum class Parameters { Required, Optional };
 std::string Interpret(const std::vector<std::string>& reward, char interval, const Rule& rule,
                       Parameters parameters = Parameters::Required);
 
+/// Tells the entry's amount as a gain in green or a loss in red.
+std::string GetAwardDes(const std::string& label, const AwardData& award);
+
 /// The rule of the life story, types 1 to 16. Without `isSurvive`, as inside the tribulation, amounts are
 /// only told and thunder strikes.
 std::string Apply(const AwardData& award, bool isSurvive);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/tables/TextBoxInfo.h"
+#include "framework/Panels.h"
+
+namespace qingya {
+
+class OptionAdItem;
+struct StoryOption;
+
+/// One box of an expedition's log. Showing a row applies its rewards; its options hold the log until one has
+/// been chosen.
+class ExpTextBoxItem : public MonoBase {
+ public:
+  void Init(const TextBoxInfo& row);
+  /// A box of plain text.
+  void Init(const std::string& text);
+  void Load(LayoutReader& in) override;
+
+ private:
+  void ShowOptions();
+  void ShowRweard();
+  void CreateOption(const std::string& text, bool isAd, Action clickAction);
+  void Choose(const StoryOption& option);
+  void Recycle();
+
+  Ref<Node> btnGroup, ageTag;
+  Ref<TextExt> age, des;
+  TextBoxInfo info;
+  std::vector<Ref<OptionAdItem>> optionItems;
+};
+
+}  // namespace qingya
