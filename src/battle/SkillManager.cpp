@@ -1,7 +1,10 @@
 #include "battle/SkillManager.h"
 
+#include "battle/skills/SkillBase.h"
+#include "data/records/UniqueList.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/StaticData.h"
+#include "platform/AudioManager.h"
 
 namespace qingya {
 
@@ -20,6 +23,49 @@ std::vector<const skill_Info*> SkillManager::GetSkillList(int quality, int roleL
   auto rows = GetSkillListToQuality(roleLevel, quality);
   std::erase_if(rows, [=](const skill_Info* row) { return row->type != static_cast<int>(type); });
   return rows;
+}
+
+bool SkillManager::Register(SkillTriggerType type, SkillBase& skill) {
+  // A skill that lets go of a trigger and takes it again within one broadcast simply keeps it.
+  if (std::erase(cancelActionList, Registration(type, skill)) > 0) return true;
+  if (Contains(triggerDic[type], Ref(skill))) {
+    Log::Error("重复注册");
+    return false;
+  }
+  triggerDic[type].emplace_back(skill);
+  return true;
+}
+
+void SkillManager::Cancel(SkillTriggerType type, SkillBase& skill) {
+  if (broadcastDepth == 0) return ImmediatelyCancel({type, skill});
+  cancelActionList.emplace_back(type, skill);
+}
+
+void SkillManager::ImmediatelyCancel(const Registration& registration) {
+  const auto skills = triggerDic.find(registration.first);
+  if (skills != triggerDic.end()) std::erase(skills->second, registration.second);
+}
+
+void SkillManager::CancelAll() {
+  triggerDic.clear();
+  cancelActionList.clear();
+}
+
+bool SkillManager::Broadcast(SkillTriggerType type, const BattleRole* role) {
+  if (!triggerDic.contains(type)) return false;
+  bool hasReacted = false;
+  ++broadcastDepth;
+  for (const Ref<SkillBase>& skill : std::vector(triggerDic[type])) {
+    Log::Guard("", [&] {
+      if (!skill || !skill->OnTrigger(type, role)) return;
+      AudioManager::Play("man_skill_1");
+      hasReacted = true;
+    });
+  }
+  if (--broadcastDepth == 0) {
+    for (const Registration& each : std::exchange(cancelActionList, {})) ImmediatelyCancel(each);
+  }
+  return hasReacted;
 }
 
 }  // namespace qingya

@@ -1,0 +1,57 @@
+#include "battle/Additions.h"
+
+#include "data/records/UniqueList.h"
+#include "framework/FloatExtension.h"
+
+namespace qingya {
+
+using FloatExtension::ToInt32;
+
+std::string AdditionInfo::Describe() const {
+  constexpr const char* kNames[] = {"攻击", "暴击", "暴击伤害", "闪避", "防御", "吸血",
+                                    "击晕", "治疗", "反击",     "",     ""};
+  return std::string(kNames[static_cast<int>(type)]) + (ratio > 0 ? "+" : "") +
+         FloatExtension::ToPercentage(ratio);
+}
+
+void Additions::Add(const AdditionPtr& info) {
+  AddUnique(additionInfos[info->type], info);
+  isChange = true;
+}
+
+void Additions::Remove(const AdditionPtr& info) {
+  if (!Has(info->type)) return;
+  std::erase(additionInfos[info->type], info);
+  if (additionInfos[info->type].empty()) additionInfos.erase(info->type);
+  isChange = true;
+}
+
+bool Additions::Has(AdditionType type) const { return additionInfos.contains(type); }
+
+EffectiveStats Additions::Effective() {
+  if (std::exchange(isChange, false)) ComputeBattleData();
+  return tempInfo;
+}
+
+void Additions::ComputeBattleData() {
+  tempInfo = {battleInfo};
+  for (const auto& [type, list] : additionInfos) {
+    float sum = 0;
+    for (const AdditionPtr& info : list) sum += info->ratio;
+    switch (type) {
+      case AdditionType::Attack: tempInfo.attack = ToInt32((1 + sum) * battleInfo.attack); break;
+      case AdditionType::Defense: tempInfo.defense = ToInt32((1 + sum) * battleInfo.defense); break;
+      case AdditionType::Crit: tempInfo.crit += sum; break;
+      case AdditionType::CritDamage: tempInfo.critDamage += sum; break;
+      case AdditionType::Dodge: tempInfo.dodge += sum; break;
+      case AdditionType::Suck: tempInfo.suck += sum; break;
+      case AdditionType::Stun: tempInfo.stun += sum; break;
+      case AdditionType::Heal: tempInfo.heal += sum; break;
+      case AdditionType::FightBack: tempInfo.fightBack += sum; break;
+      case AdditionType::BackDamage: tempInfo.backDamage += sum; break;
+      case AdditionType::DamageReduction: break;
+    }
+  }
+}
+
+}  // namespace qingya
