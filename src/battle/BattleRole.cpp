@@ -29,7 +29,7 @@ BattleRole::~BattleRole() = default;
 
 void BattleRole::Load(LayoutReader& in) {
   in.Choose("side", side, {{"player", Side::Player}, {"enemy", Side::Enemy}});
-  QINGYA_FIND(in, hpPoint, shadow, figure);
+  QINGYA_FIND(in, hpPoint, textPoint, shadow, figure);
   if (IsPlayer()) QINGYA_FIND(in, weaponAnim, weapon, dhama, magicCircle);
 }
 
@@ -158,7 +158,7 @@ void BattleRole::UseMainSkill(Action finished) {
 
 void BattleRole::AddFlutterText(const std::string& text, Color color) const {
   auto* screen = UIManager::GetBase<UIBattlePopup>();
-  if (screen) screen->AddFlutterText(text, GetNode().WorldPosition(), color);
+  if (screen) screen->AddFlutterText(text, textPoint->WorldPosition(), color);
 }
 
 void BattleRole::AddFlutterText(const std::vector<AdditionPtr>& infos) const {

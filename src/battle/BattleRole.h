@@ -165,7 +165,7 @@ class BattleRole : public Role {
 
   Ref<BattleRoleAnim> anim;
   Ref<HpItem> myHpItem;
-  Ref<Node> hpPoint, shadow, figure;
+  Ref<Node> hpPoint, textPoint, shadow, figure;
   Ref<WeaponAnim> weaponAnim;
   Ref<Image> weapon, dhama, magicCircle;
   PooledSlot shieldEffect, defenseEffect, aura;

@@ -5,24 +5,18 @@
 #include <vector>
 
 #include "battle/SkillTriggerType.h"
-#include "data/records/GameItemData.h"
 #include "framework/Singleton.h"
+#include "life/SkillQueries.h"
 
 namespace qingya {
 
 class BattleRole;
 class SkillBase;
-struct skill_Info;
 
 /// Finds rows of the `skill` sheet and, during a battle, tells the triggered skills what happens. A skill may
 /// register, cancel and cause further broadcasts while it reacts.
-class SkillManager : public CSingleton<SkillManager> {
+class SkillManager : public CSingleton<SkillManager>, public SkillQueries {
  public:
-  // The rows that can be drawn in the realm `roleLevel`, in sheet order.
-  static std::vector<const skill_Info*> GetSkillList(int roleLevel);
-  static std::vector<const skill_Info*> GetSkillList(int quality, int roleLevel, SkillPartType type);
-  static std::vector<const skill_Info*> GetSkillListToQuality(int roleLevel, int quality);
-
   /// False, with an error, when the skill already waits for that type.
   bool Register(SkillTriggerType type, SkillBase& skill);
   /// Takes effect once no broadcast is running.
