@@ -1,5 +1,7 @@
 #include "battle/Additions.h"
 
+#include <utility>
+
 #include "data/records/UniqueList.h"
 #include "framework/FloatExtension.h"
 
