@@ -40,10 +40,11 @@ struct RankLook {
   const char* label;
   Color outline;
   const char* aura;
+  float labelHeight;  ///< Just over the tallest figure of the rank.
 };
 
-constexpr RankLook kEliteLook{"精英", Color::FromBytes(125, 0, 255), "attackUp_zi"};
-constexpr RankLook kBossLook{"Boss", Color::FromBytes(255, 0, 0), "attackUp_red"};
+constexpr RankLook kEliteLook{"精英", Color::FromBytes(125, 0, 255), "attackUp_zi", 300};
+constexpr RankLook kBossLook{"Boss", Color::FromBytes(255, 0, 0), "attackUp_red", 380};
 
 std::string PlayerFigure() {
   const GameItemPtr skin = KnapsackDataManager::GetSkin();
@@ -96,6 +97,7 @@ void BattleManager::SetUpEnemy() {
     const RankLook& look = foe.rank == Difficulty::kElite ? kEliteLook : kBossLook;
     jingying->SetActive(true);
     jingying->SetText(look.label);
+    jingying->GetNode().SetY(look.labelHeight);
     jingying->GetNode().GetComponent<CircleOutline>()->SetEffectColor(look.outline);
     enemy->ShowAura(look.aura);
   }

@@ -26,6 +26,16 @@ constexpr float kBannerStaySeconds = 0.75f;
 constexpr float kFlutterIntervalSeconds = 0.25f;
 constexpr Vec2 kFlutterOffset{0, 0.5f * kCanvasUnitsPerWorldUnit};
 
+/// Numbers rise large on the side that faces the opponent, and notes of several lines small on the other, so
+/// that the two do not cover each other.
+struct FlutterLane {
+  int fontSize;
+  float outward;
+};
+
+constexpr FlutterLane kNumberLane{46, -64};
+constexpr FlutterLane kNoteLane{27, 92};
+
 /// Green and yellow stand out against ink, red and blue against paper.
 Color OutlineFor(Color text) { return text.g > 0.5f ? Palette::kInk : Palette::kCard; }
 
@@ -163,9 +173,11 @@ void UIBattlePopup::RestoreCreate() {
 
 void UIBattlePopup::CreateFlutterText(const FlutterTextInfo& info) {
   ObjectPool::SpawnAsyn<UIFlutterText>("UIFlutterTestItem", flutterParent, [info](UIFlutterText& text) {
-    text.GetNode().SetWorldPosition(info.pos + kFlutterOffset);
+    const FlutterLane& lane = info.des.find('\n') == std::string::npos ? kNumberLane : kNoteLane;
+    const Vec2 sideways{info.pos.x < 0 ? -lane.outward : lane.outward, 0};
+    text.GetNode().SetWorldPosition(info.pos + kFlutterOffset + sideways);
     text.text_co->SetEffectColor(OutlineFor(info.color));
-    text.Show(info.des, 0, info.color);
+    text.Show(info.des, lane.fontSize, info.color);
   });
 }
 
