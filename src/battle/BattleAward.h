@@ -7,8 +7,8 @@
 
 namespace qingya {
 
-/// The spoils of a battle that the player has survived. Drawing them also grants them, to the life and never to
-/// an expedition's loot. Without a row for the realm there are none.
+/// The spoils of a battle that the player has survived. Drawing them also grants them, to the life and never
+/// to an expedition's loot. Without a row for the realm there are none.
 struct BattleAward {
   static BattleAward GetAward();
   static BattleAward GetExpAward(int difficulty);

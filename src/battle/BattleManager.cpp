@@ -211,7 +211,8 @@ void BattleManager::EndBattle(bool isWin) {
   if (UIManager::IsShown<UIEquipInfoPopup>()) UIManager::HideUI<UIEquipInfoPopup>();
   if (isWin) {
     HistoryDataManager::AddKillCount(foe.monStage, 1);
-    if (foe.difficulty == Difficulty::kNormal) GameTaskDataManager::AddGameTaskProgress(GameTaskType::Battle, 1);
+    if (foe.difficulty == Difficulty::kNormal)
+      GameTaskDataManager::AddGameTaskProgress(GameTaskType::Battle, 1);
     if (foe.difficulty == Difficulty::kElite) {
       GameTaskDataManager::AddGameTaskProgress(GameTaskType::EliteBattle, 1);
     }
@@ -242,8 +243,8 @@ void BattleManager::OpenSettlement() {
 void BattleManager::LoseLifeBattle() {
   if (PropManager::GetPropPassivityEffect(PropEffectType::Help)) {
     UIManager::ShowAsyn<UIGame>(Bind(this, [this](UIGame& life) {
-      life.CreateDramaItem("战斗失败，使用【保命神符】抵档死劫。\n【<color=red>保命神符-1</color>】", "", nullptr,
-                           DramaType::main);
+      life.CreateDramaItem("战斗失败，使用【保命神符】抵档死劫。\n【<color=red>保命神符-1</color>】", "",
+                           nullptr, DramaType::main);
       BattleEnd();
     }));
   } else if (GameDataManager::Data().isRevive) {

@@ -137,7 +137,8 @@ void BattleRole::StealLife(BattleRole& target) {
   const int stolen = ToInt32(share * tempAttackDamage);
   Heal(stolen);
   Trigger(SkillTriggerType::Suck);
-  if (const auto twice = TalentOf(*this, TalentEffectType::ExtraAemophagia); twice && RollChance() <= *twice) {
+  if (const auto twice = TalentOf(*this, TalentEffectType::ExtraAemophagia);
+      twice && RollChance() <= *twice) {
     Log::Info("额外回血一次");
     Heal(stolen);
   }
@@ -151,7 +152,8 @@ void BattleRole::TriggerEffect(BattleRole& target, const DamageValue& blow) {
     case BattleAffixType::Stun: Trigger(SkillTriggerType::Stun); break;
     case BattleAffixType::Combo:
       Trigger(SkillTriggerType::Combo);
-      if (const auto again = TalentOf(*this, TalentEffectType::ExtraDamage); again && RollChance() <= *again) {
+      if (const auto again = TalentOf(*this, TalentEffectType::ExtraDamage);
+          again && RollChance() <= *again) {
         Log::Info("额外伤害一次");
         target.Hit(blow);
       }

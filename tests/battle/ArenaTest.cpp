@@ -22,10 +22,10 @@ ArenaTest::ArenaTest() {
 }
 
 void ArenaTest::GiveSkill(int effectType, SkillTriggerType trigger, const std::string& params) {
-  FixtureTables::Install("skill_mj",
-                         fmt::format("ID,Name,EffectType,TriggerType,TriggerObject,Param1,Param2,Param3,Param4\n"
-                                     "1,功法,{},{},1,{}",
-                                     effectType, static_cast<int>(trigger), params));
+  FixtureTables::Install(
+      "skill_mj", fmt::format("ID,Name,EffectType,TriggerType,TriggerObject,Param1,Param2,Param3,Param4\n"
+                              "1,功法,{},{},1,{}",
+                              effectType, static_cast<int>(trigger), params));
   ExperienceGameDataManager::Data().skillList = {1};
 }
 
@@ -37,8 +37,8 @@ void ArenaTest::GiveRoleSkill(int effectType, const std::string& params) {
 }
 
 void ArenaTest::GiveTalent(TalentEffectType type, const std::string& params) {
-  FixtureTables::Install(
-      "m_fate", fmt::format("ID,EffectType,EffectParam0,EffectParam1\n1,{},{}", static_cast<int>(type), params));
+  FixtureTables::Install("m_fate", fmt::format("ID,EffectType,EffectParam0,EffectParam1\n1,{},{}",
+                                               static_cast<int>(type), params));
   TalentDataManager::UnLock(1);
   TalentDataManager::ClearData();
 }

@@ -16,7 +16,8 @@ TEST_F(Attacks, EffectsAreRolledInOrderAgainstTheResistances) {
   BattleInfo both;
   both.crit = both.dodge = both.stun = both.fightBack = both.combo = 0.5f;
   both.critDefense = 0.2f;
-  Random::Script({0.2f, /**/ 0.4f, 0.4f, /**/ 1, 1, 0, /**/ 1, 1, 1, 0, /**/ 1, 1, 1, 1, 0, /**/ 1, 1, 1, 1, 1});
+  Random::Script(
+      {0.2f, /**/ 0.4f, 0.4f, /**/ 1, 1, 0, /**/ 1, 1, 1, 0, /**/ 1, 1, 1, 1, 0, /**/ 1, 1, 1, 1, 1});
   for (const BattleAffixType expected : {Crit, Dodge, Stun, FightBack, Combo, Null}) {
     EXPECT_EQ(JudgeBattleEffect(both, both).type, expected);
   }
@@ -155,6 +156,8 @@ TEST_F(Attacks, ABurstOfTextsAppearsOneAfterAnother) {
   EXPECT_FALSE(Player::Sees("丙"));
   Wait(0.25f);
   EXPECT_TRUE(Player::Sees("丙"));
+  hero->AddFlutterText("丁", FlutterColor::kGain);
+  EXPECT_FALSE(Player::Sees("丁")) << "it would cover the last one";
 }
 
 }  // namespace

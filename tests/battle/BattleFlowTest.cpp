@@ -83,8 +83,9 @@ class Battle : public GameTest {
 
 TEST_F(Battle, TheEnemyIsScaledByItsLevelAndItsOwnFactors) {
   FixtureTables::Install("F_monster_s", "ID,Attack,HP,Defense,Speed,Crt1\n5,100,1000,50,10,0.25");
-  const std::string monsters = "ID,Stage,Attack,HP,Defense,Speed,Crt1,Element,ElementT\n"
-                               "rat,0,1,1,1,1,1,1,2\nogre,1,1.5,2,0.5,0.25,2,1,2";
+  const std::string monsters =
+      "ID,Stage,Attack,HP,Defense,Speed,Crt1,Element,ElementT\n"
+      "rat,0,1,1,1,1,1,1,2\nogre,1,1.5,2,0.5,0.25,2,1,2";
   FixtureTables::Install("F_monster_y", monsters);
   FixtureTables::Install("F_monster_y_mj", monsters);
   F_Level_mj_Info row;
@@ -96,8 +97,9 @@ TEST_F(Battle, TheEnemyIsScaledByItsLevelAndItsOwnFactors) {
   const BattleInfoData level(row);
 
   const BattleEnemy ogre = DrawEnemy(level, "ogre").value();
-  EXPECT_EQ(std::tuple(ogre.difficulty, ogre.stats.attack, ogre.stats.hp, ogre.stats.defense, ogre.stats.speed),
-            std::tuple(1, 300, 4000, 25, 2));
+  EXPECT_EQ(
+      std::tuple(ogre.difficulty, ogre.stats.attack, ogre.stats.hp, ogre.stats.defense, ogre.stats.speed),
+      std::tuple(1, 300, 4000, 25, 2));
   EXPECT_EQ(ogre.stats.crit, 0.625f);
   for (const auto& [target, hp] : {std::pair("dx", 1000), {"jx", 2000}, {"bx", 3000}, {"unknown", 1000}}) {
     EXPECT_EQ(DrawEnemy(level, target)->stats.hp, hp) << target;
@@ -120,8 +122,8 @@ TEST_F(Battle, AWinPaysAndCountsAndLeavesTheExpeditionAlone) {
   FixtureTables::Install("win", "ID,GoldMin,GoldMax,Probability1,Probability2,Probability9\n2,50,50,1.1,1,1");
   ExperienceGameDataManager::SetMaxHp(100);
   ExperienceGameDataManager::SetHP(42);
-  const int stones = GameDataManager::Data().fairyStone;
   Open<UIGame>();
+  const int stones = GameDataManager::Data().fairyStone;
   Fight();
   player.Tap("speedUp");
   EXPECT_EQ(Time::Scale(), 2);

@@ -19,9 +19,10 @@ class HandGame : public GameTest {
   /// Three rounds, in which a wrong arrow costs 3 seconds.
   void Begin(int seconds, int realm = 1) {
     FixtureTables::Install(
-        "game_magic", fmt::format("ID,Level,Difficulty,Time,ErrerTime,Speed,Count,CharEffect,FailEffect,CharSkillID\n"
-                                  "1,{},1;1;1,{},3,400,3,0.25,-1,1",
-                                  realm, seconds));
+        "game_magic",
+        fmt::format("ID,Level,Difficulty,Time,ErrerTime,Speed,Count,CharEffect,FailEffect,CharSkillID\n"
+                    "1,{},1;1;1,{},3,400,3,0.25,-1,1",
+                    realm, seconds));
     Open<UIHandGame>([this](UIHandGame& game) { game.SetEndAction([this] { ++endings; }); });
   }
   void Enter(std::initializer_list<const char*> arrows = {"left", "up", "right", "up"}) {

@@ -156,19 +156,16 @@ void UIBattlePopup::UpdateTimeScale() {
 }
 
 void UIBattlePopup::AddFlutterText(const std::string& des, Vec2 position, Color color) {
-  if (!isCreatFlutterText) return desList.push_back({des, position, color});
-  isCreatFlutterText = false;
-  CreateFlutterText({des, position, color});
-  After(kFlutterIntervalSeconds, Bind(this, &UIBattlePopup::RestoreCreate));
+  desList.push_back({des, position, color});
+  if (isCreatFlutterText) RestoreCreate();
 }
 
 void UIBattlePopup::RestoreCreate() {
-  if (!desList.empty()) {
-    CreateFlutterText(desList.front());
-    desList.pop_front();
-  }
   isCreatFlutterText = desList.empty();
-  if (!isCreatFlutterText) After(kFlutterIntervalSeconds, Bind(this, &UIBattlePopup::RestoreCreate));
+  if (isCreatFlutterText) return;
+  CreateFlutterText(desList.front());
+  desList.pop_front();
+  After(kFlutterIntervalSeconds, Bind(this, &UIBattlePopup::RestoreCreate));
 }
 
 void UIBattlePopup::CreateFlutterText(const FlutterTextInfo& info) {

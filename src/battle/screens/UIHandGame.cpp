@@ -27,8 +27,8 @@ QINGYA_COMPONENT(UIHandGame);
 
 void UIHandGame::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, charIcon, skillIcon, progress, hand, left, up, right, confirm, targetDirection, headlineGroup,
-              charItem, succeed, error, timing, dicGame, skillPanel, success, fail);
+  QINGYA_FIND(in, charIcon, skillIcon, progress, hand, left, up, right, confirm, targetDirection,
+              headlineGroup, charItem, succeed, error, timing, dicGame, skillPanel, success, fail);
 }
 
 void UIHandGame::OnCreate() {

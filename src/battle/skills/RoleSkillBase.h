@@ -31,12 +31,13 @@ class RoleSkillBase : public Object, protected SkillParameters {
   void Strike(float bonus, BattlerAffixData effect = {});
   virtual void AfterStrike() {}
 
-  /// Keeps `changes` on a fighter for a number of bouts. While they last, another use only restarts the count.
+  /// Keeps `changes` on a fighter for a number of bouts. While they last, another use only restarts the
+  /// count.
   void Hold(BattleRole& fighter, const std::vector<AdditionInfo>& changes, float bouts);
   /// Floats what is held up from its holder.
   void Hint() const;
-  /// Starts or restarts the count: `EachBout` runs at the end of that many bouts, and `EndBoutAction` after the
-  /// last.
+  /// Starts or restarts the count: `EachBout` runs at the end of that many bouts, and `EndBoutAction` after
+  /// the last.
   void AddBout(float bouts);
   virtual void EachBout() {}
   /// The base lets go of what is held.
