@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Window.h"
+#include "meta/screens/UITest.h"
 
 int main() {
   using namespace qingya;
@@ -15,6 +16,7 @@ int main() {
     Engine engine;
     Window window(engine, "青崖岁录");
     Main::Launch();
+    if (kIsDeveloperBuild) UITest::OpenOnKey();
     window.Run();
   } catch (const std::exception& failure) {
     fmt::print(stderr, "qingya: {}\n", failure.what());

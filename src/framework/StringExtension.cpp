@@ -132,6 +132,11 @@ std::string StringExtension::ToPercentage(std::string_view des) {
   return FloatExtension::ToPercentage(ToFloat(des));
 }
 
+std::string StringExtension::WithPercentages(std::string_view text, std::vector<std::string> values) {
+  for (std::string& value : values) value = ToPercentage(value);
+  return FillSlots(text, values);
+}
+
 std::string StringExtension::ToFiveNum(int num) {
   if (num < kTenThousand) return std::to_string(num);
   return FloatExtension::ToDecimal(static_cast<float>(num) / kTenThousand, 2) + "万";

@@ -45,6 +45,9 @@ float ToFloat(std::string_view des);
 /// A text with a point becomes a percentage ("0.25" gives "25%"); any other stays as it is.
 std::string ToPercentage(std::string_view des);
 
+/// `FillSlots`, with every value passed through `ToPercentage`.
+std::string WithPercentages(std::string_view text, std::vector<std::string> values);
+
 /// 9999 stays "9999"; 123456 gives "12.35万".
 std::string ToFiveNum(int num);
 

@@ -12,11 +12,7 @@ namespace {
 
 using StringExtension::Format;
 using StringExtension::ToPercentage;
-
-std::string WithPercentages(const std::string& text, TextList values) {
-  for (std::string& value : values) value = ToPercentage(value);
-  return StringExtension::FillSlots(text, values);
-}
+using StringExtension::WithPercentages;
 
 ItemCard CurrencyCard(const std::string& name, int quality, const std::string& icon, int count) {
   return {name,       quality,
