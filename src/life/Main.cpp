@@ -19,6 +19,7 @@
 #include "life/screens/UIMessage.h"
 #include "life/screens/UIPrivacyMessage.h"
 #include "meta/RedPointManager.h"
+#include "meta/guide/GuideManager.h"
 #include "meta/screens/UISign.h"
 #include "platform/AdSdkManager.h"
 #include "platform/AudioManager.h"
@@ -164,6 +165,7 @@ void Main::HideLoad() {
     tips.Hide();
   });
   AudioManager::LoadSFXMusic();
+  GuideManager::Init();
   AdSdkManager::LoadAD();
 }
 

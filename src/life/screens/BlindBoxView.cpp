@@ -3,7 +3,6 @@
 #include "data/records/BoxData.h"
 #include "data/records/GameData.h"
 #include "data/records/GameTask.h"
-#include "data/records/GuideData.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/StaticData.h"
 #include "data/tables/StoryRows.h"
@@ -14,6 +13,7 @@
 #include "life/screens/LifeGauges.h"
 #include "life/screens/SkeletonAnim.h"
 #include "life/screens/UIEquipInfoPopup.h"
+#include "meta/guide/GuideManager.h"
 #include "platform/AudioManager.h"
 
 namespace qingya {
@@ -74,7 +74,7 @@ void BlindBoxView::OpenBoxClick() {
 }
 
 void BlindBoxView::TryOpenBox() {
-  if (!GuideDataManager::IsFinished(GuideType::BoxGuide)) {
+  if (!GuideManager::IsFinishGuide(GuideType::BoxGuide)) {
     return EventSystem::Broadcast(Const::Event_BoxGuide, static_cast<int>(GuideType::BoxGuide));
   }
   if (!isOpenBoxing) OpenBox();
