@@ -42,7 +42,7 @@ class Crossing : public RealmTest, public testing::WithParamInterface<int> {
  protected:
   /// Taps whatever asks for it until the expedition is over.
   void Cross(Route route) {
-    constexpr int kMostTaps = 2000;
+    constexpr int kMostTaps = 600;
     for (int tap = 0; tap < kMostTaps && UIManager::GetBase<UIExperience>(); ++tap) {
       if (!AnswerPopup() && !AnswerBox(route) && Player::CanTap("UIExperience/continueBtn")) {
         player.Tap("UIExperience/continueBtn");
@@ -81,7 +81,7 @@ class Crossing : public RealmTest, public testing::WithParamInterface<int> {
   }
 };
 
-TEST_P(Crossing, DISABLED_EveryLineOfEveryMapLeadsToTheExit) {
+TEST_P(Crossing, EveryLineOfEveryMapLeadsToTheExit) {
   const experience_Info& secret = *StaticData::GetInfo<experience_Info>(GetParam());
   GameDataManager::SetRoleLevel(secret.Level);
   for (const experience_dt_Info* map : StaticData::GetInfoList<experience_dt_Info>()) {
@@ -93,10 +93,12 @@ TEST_P(Crossing, DISABLED_EveryLineOfEveryMapLeadsToTheExit) {
       ASSERT_TRUE(WaitUntil([] { return Run().id != 0; }));
       ExperienceGameDataManager::SetMapID(map->ID);
       ChooseFaction();
+      FindStones(1);
       hasMetExit = false;
       Cross(route);
       ASSERT_TRUE(WaitForHome());
       EXPECT_TRUE(hasMetExit);
+      Wait(2);
       player.Tap("UIAwardPopup/bg");
     }
   }

@@ -157,7 +157,7 @@ TEST_F(Expedition, ChestEquipmentCanBeWornOnlyIfTheKnapsackTookIt) {
   EXPECT_TRUE(Run().gameItems.empty());
 }
 
-TEST_F(Expedition, DISABLED_AtHalfHealthHealingIsOfferedAndTheBattleOpensOnce) {
+TEST_F(Expedition, AtHalfHealthHealingIsOfferedAndTheBattleOpensOnce) {
   EnterRealm();
   FindStones(120);
   SetHealth(50, 100);
@@ -198,7 +198,7 @@ TEST_F(Expedition, GivingUpOffersOneHealingAndPaysTheLoot) {
   EXPECT_EQ(Role().fairyStone, stones + 70);
 }
 
-TEST_F(Expedition, DISABLED_ALostBossBattleCanBeFoughtAgainOnceAndThenEndsTheRunWithItsLoot) {
+TEST_F(Expedition, ALostBossBattleCanBeFoughtAgainOnceAndThenEndsTheRunWithItsLoot) {
   EnterRealm();
   FindStones(70);
   const int stones = Role().fairyStone;
@@ -216,7 +216,7 @@ TEST_F(Expedition, DISABLED_ALostBossBattleCanBeFoughtAgainOnceAndThenEndsTheRun
   EXPECT_TRUE(Player::Sees("秘境挑战失败"));
 }
 
-TEST_F(Expedition, DISABLED_ADefeatCanLeadToTheSystemScreen) {
+TEST_F(Expedition, ADefeatCanLeadToTheSystemScreen) {
   EnterRealm();
   LoseBossBattle();
   player.Tap("UIExperienceFail/systemBtn");
