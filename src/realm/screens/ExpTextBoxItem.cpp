@@ -60,6 +60,8 @@ void ExpTextBoxItem::CreateOption(const std::string& text, bool isAd, Action cli
 
 void ExpTextBoxItem::Choose(const StoryOption& option) {
   const Action follow = Bind(this, [this, option] {
+    // Another option may have been chosen while a video was starting.
+    if (std::exchange(isAnswered, true)) return;
     UIDramaPopup::OptionEffect(info, StringExtension::ToConversionSpace(option.text), option.index,
                                Bind(this, &ExpTextBoxItem::Recycle));
   });

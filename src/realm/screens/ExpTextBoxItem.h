@@ -31,6 +31,7 @@ class ExpTextBoxItem : public MonoBase {
   Ref<TextExt> age, des;
   TextBoxInfo info;
   std::vector<Ref<OptionAdItem>> optionItems;
+  bool isAnswered = false;
 };
 
 }  // namespace qingya
