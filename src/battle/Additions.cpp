@@ -3,16 +3,32 @@
 #include <utility>
 
 #include "data/records/UniqueList.h"
+#include "engine/system/Log.h"
 #include "framework/FloatExtension.h"
 
 namespace qingya {
+namespace {
+
+struct AdditionNames {
+  const char* shown;
+  const char* logged;
+};
+
+/// By `AdditionType`.
+constexpr AdditionNames kNames[] = {
+    {"攻击", "攻击加成"}, {"暴击", "暴击加成"}, {"暴击伤害", "暴击伤害加成"}, {"闪避", "闪避加成"},
+    {"防御", "防御加成"}, {"吸血", "吸血加成"}, {"击晕", "击晕加成"}, {"治疗", "回血加成"},
+    {"反击", "反击加成"}, {"", "反伤"}, {"", ""},
+};
+
+const AdditionNames& NamesOf(AdditionType type) { return kNames[static_cast<int>(type)]; }
+
+}  // namespace
 
 using FloatExtension::ToInt32;
 
 std::string AdditionInfo::Describe() const {
-  constexpr const char* kNames[] = {"攻击", "暴击", "暴击伤害", "闪避", "防御", "吸血",
-                                    "击晕", "治疗", "反击",     "",     ""};
-  return std::string(kNames[static_cast<int>(type)]) + (ratio > 0 ? "+" : "") +
+  return std::string(NamesOf(type).shown) + (ratio > 0 ? "+" : "") +
          FloatExtension::ToPercentage(ratio);
 }
 
@@ -51,8 +67,9 @@ void Additions::ComputeBattleData() {
       case AdditionType::Heal: tempInfo.heal += sum; break;
       case AdditionType::FightBack: tempInfo.fightBack += sum; break;
       case AdditionType::BackDamage: tempInfo.backDamage += sum; break;
-      case AdditionType::DamageReduction: break;
+      case AdditionType::DamageReduction: continue;
     }
+    Log::Info("{}{}", NamesOf(type).logged, sum);
   }
 }
 

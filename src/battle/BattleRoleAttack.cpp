@@ -185,6 +185,7 @@ int BattleRole::Hit(const DamageValue& blow) {
 }
 
 void BattleRole::Dodge() {
+  Log::Info("闪避");
   Tween::Sequence(GetNode())
       .Append(Tweens::MoveX(this, -Facing() * kDodgeDistance, kDodgeStepSeconds))
       .AppendInterval(kDodgeStepSeconds)

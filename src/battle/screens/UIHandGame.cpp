@@ -75,10 +75,14 @@ void UIHandGame::OnUpdate() {
   if (time == 0) GameOver();
 }
 
+const game_magic_m_Info* UIHandGame::GetTargetDir(int difficulty) {
+  return RandomExtension::PickOne(StaticData::GetInfoListWhere<game_magic_m_Info>(
+      [=](const auto& row) { return row.difficulty == difficulty; }));
+}
+
 void UIHandGame::NextRound() {
   if (rounds >= std::min(std::ssize(info->Difficulty), std::ssize(headlineGroup))) return GameOver();
-  dicInfo = RandomExtension::PickOne(StaticData::GetInfoListWhere<game_magic_m_Info>(
-      [this](const auto& row) { return row.difficulty == info->Difficulty[rounds]; }));
+  dicInfo = GetTargetDir(info->Difficulty[rounds]);
   if (!dicInfo || dicInfo->CharGroup.empty()) {
     Log::Error("the hand-seal difficulty {} has no arrows", info->Difficulty[rounds]);
     return RoundEnd();

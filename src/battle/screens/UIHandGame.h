@@ -26,6 +26,9 @@ class UIHandGame : public UIBase {
   void OnUpdate() override;
 
  private:
+  /// Draws the arrows of a round; null when the difficulty has none.
+  static const game_magic_m_Info* GetTargetDir(int difficulty);
+
   void StartGame();
   void NextRound();
   void ClickBtn(DirectionType direction);

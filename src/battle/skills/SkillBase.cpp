@@ -11,12 +11,16 @@ namespace qingya {
 void SkillBase::Init(const TriggeredSkillRow& row, BattleRole& owner) {
   EffectData = SkillEffectValue::Parse(row.Name, row.Params());
   battleRole = &owner;
+  rowId = row.ID;
   triggerType = static_cast<SkillTriggerType>(row.TriggerType);
   for (const int object : row.TriggerObject) triggerObjectType.push_back(TriggerObjectType{object});
   SkillManager::Instance().Register(triggerType, *this);
 }
 
-void SkillBase::OnCancel() { SkillManager::Instance().Cancel(triggerType, *this); }
+void SkillBase::OnCancel() {
+  Log::Info("取消注册");
+  SkillManager::Instance().Cancel(triggerType, *this);
+}
 
 bool SkillBase::OnTrigger(SkillTriggerType, const BattleRole* role) {
   // A skill that heals whenever the hit points change would otherwise set itself off without end.
@@ -33,7 +37,7 @@ bool SkillBase::Answers(const BattleRole* role) const {
 }
 
 void SkillBase::OnTriggerSucceed() {
-  Log::Info("触发成功{}", EffectData.name);
+  Log::Info("触发成功{}", rowId);
   GameTaskDataManager::AddGameTaskProgress(GameTaskType::UseSkill, 1);
   isExecuting = true;
   OnExecute();

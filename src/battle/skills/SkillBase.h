@@ -38,6 +38,7 @@ class SkillBase : public Object, protected SkillParameters {
   bool Answers(const BattleRole* role) const;
   void OnTriggerSucceed();
 
+  int rowId = 0;
   SkillTriggerType triggerType = SkillTriggerType::BattleStart;
   std::vector<TriggerObjectType> triggerObjectType;
   bool isExecuting = false;

@@ -41,6 +41,10 @@ class CuiXinZhou : public StackingSkill {
     if (battleRole->AttackAffix() == BattleAffixType::Crit) return;
     Stack({{Crit, P1()}, {CritDamage, P2()}}, ToInt32(P3()));
   }
+  void Reset() override {
+    Log::Info("取消暴击");
+    StackingSkill::Reset();
+  }
 };
 
 /// Stun +P1, up to P2 times but at least once, until a stun.
@@ -51,6 +55,10 @@ class FeiYanBu : public StackingSkill {
     if (battleRole->AttackAffix() == BattleAffixType::Stun) return;
     Stack({{Stun, P1()}}, std::max(ToInt32(P2()), 1));
   }
+  void Reset() override {
+    Log::Info("击晕");
+    StackingSkill::Reset();
+  }
 };
 
 /// Dodge +P1, up to P2 times, until a dodge.
@@ -60,7 +68,8 @@ class FuYouJue : public StackingSkill {
   void OnExecute() override { Stack({{Dodge, P1()}}, P2()); }
 };
 
-/// Attack +P1, up to P2 times, until the end of an attack that is no combo.
+/// Attack +P1, up to P2 times, until the end of an attack that is no combo. The first blow of a combo is
+/// such an attack, so a row that fires on combos never gets beyond one stack.
 class JinGangJin : public StackingSkill {
  public:
   JinGangJin() : StackingSkill(SkillTriggerType::Attack) {}
