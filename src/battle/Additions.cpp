@@ -16,9 +16,17 @@ struct AdditionNames {
 
 /// By `AdditionType`.
 constexpr AdditionNames kNames[] = {
-    {"攻击", "攻击加成"}, {"暴击", "暴击加成"}, {"暴击伤害", "暴击伤害加成"}, {"闪避", "闪避加成"},
-    {"防御", "防御加成"}, {"吸血", "吸血加成"}, {"击晕", "击晕加成"}, {"治疗", "回血加成"},
-    {"反击", "反击加成"}, {"", "反伤"}, {"", ""},
+    {"攻击", "攻击加成"},
+    {"暴击", "暴击加成"},
+    {"暴击伤害", "暴击伤害加成"},
+    {"闪避", "闪避加成"},
+    {"防御", "防御加成"},
+    {"吸血", "吸血加成"},
+    {"击晕", "击晕加成"},
+    {"治疗", "回血加成"},
+    {"反击", "反击加成"},
+    {"", "反伤"},
+    {"", ""},
 };
 
 const AdditionNames& NamesOf(AdditionType type) { return kNames[static_cast<int>(type)]; }
@@ -28,8 +36,7 @@ const AdditionNames& NamesOf(AdditionType type) { return kNames[static_cast<int>
 using FloatExtension::ToInt32;
 
 std::string AdditionInfo::Describe() const {
-  return std::string(NamesOf(type).shown) + (ratio > 0 ? "+" : "") +
-         FloatExtension::ToPercentage(ratio);
+  return std::string(NamesOf(type).shown) + (ratio > 0 ? "+" : "") + FloatExtension::ToPercentage(ratio);
 }
 
 void Additions::Add(const AdditionPtr& info) {

@@ -8,7 +8,9 @@ namespace qingya {
 namespace {
 
 const char* NameOf(SkillTriggerType type) {
-  constexpr const char* kNames[] = {"BattleStart", "TurnStart", "TrunEnd", "Hiting", "Hit", "Attack", "Harm", "Hp", "Crit", "Combo", "Suck", "Dodge", "FightBack", "FightBackLater", "Stun"};
+  constexpr const char* kNames[] = {"BattleStart", "TurnStart", "TrunEnd",   "Hiting",         "Hit",
+                                    "Attack",      "Harm",      "Hp",        "Crit",           "Combo",
+                                    "Suck",        "Dodge",     "FightBack", "FightBackLater", "Stun"};
   const auto index = static_cast<std::size_t>(type);
   return index < std::size(kNames) ? kNames[index] : "?";
 }

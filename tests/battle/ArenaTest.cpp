@@ -36,13 +36,6 @@ void ArenaTest::GiveRoleSkill(int effectType, const std::string& params) {
   GameDataManager::SetMainSkill(1);
 }
 
-void ArenaTest::GiveTalent(TalentEffectType type, const std::string& params) {
-  FixtureTables::Install("m_fate", fmt::format("ID,EffectType,EffectParam0,EffectParam1\n1,{},{}",
-                                               static_cast<int>(type), params));
-  TalentDataManager::UnLock(1);
-  TalentDataManager::ClearData();
-}
-
 void ArenaTest::GiveFate(FateEffectType type, float value) {
   FixtureTables::Install("fate", fmt::format("ID,EffectType,Param0\n1,{},{}", static_cast<int>(type), value));
   FateDataManager::SetFateID({1});

@@ -5,7 +5,6 @@
 
 #include "battle/BattleRole.h"
 #include "data/records/FateData.h"
-#include "data/records/TalentData.h"
 #include "support/GameTest.h"
 
 namespace qingya {
@@ -19,7 +18,6 @@ class ArenaTest : public GameTest {
   // Before `Enter`. Parameters are written as in a sheet: "0.5,2".
   static void GiveSkill(int effectType, SkillTriggerType trigger, const std::string& params);
   static void GiveRoleSkill(int effectType, const std::string& params);
-  static void GiveTalent(TalentEffectType type, const std::string& params);
   static void GiveFate(FateEffectType type, float value);
 
   /// Puts new fighters on a new screen.

@@ -1,6 +1,7 @@
 #include "battle/ArenaTest.h"
 #include "battle/screens/BattleRoleAnim.h"
 #include "engine/system/Random.h"
+#include "support/Talents.h"
 
 namespace qingya {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Attacks, TheCritFateHelpsOnlyThePlayerAndADodgeGivesNoAnger) {
 }
 
 TEST_F(Attacks, ResistanceComesBeforeTheShield) {
-  GiveTalent(TalentEffectType::DamageResistanc, "0.5");
+  GiveTalents({{TalentEffectType::DamageResistanc, "0.5"}});
   Enter();
   hero->SetShield(50);
   EXPECT_EQ(hero->Hit(60), 0);
@@ -89,7 +90,7 @@ TEST_F(Attacks, LifestealHealsAndThornsThatKillEndTheAttack) {
 }
 
 TEST_F(Attacks, OnlyResurrectionRaisesTheDeadAndOnlyOnce) {
-  GiveTalent(TalentEffectType::Immortal, "0.1");
+  GiveTalents({{TalentEffectType::Immortal, "0.1"}});
   Enter();
   hero->SetHp(0);
   Attack(*foe);
@@ -125,13 +126,13 @@ TEST_F(Attacks, OnlyAnOrdinaryEnemyIsKilledOutright) {
 }
 
 TEST_F(Attacks, TalentsHealByThePeriodAndPayBackADodgeOnce) {
-  GiveTalent(TalentEffectType::RecoverHP, "3,0.1");
+  GiveTalents({{TalentEffectType::RecoverHP, "3,0.1"}});
   Enter();
   hero->SetHp(1);
   EndBouts(8);
   EXPECT_EQ(hero->Hp(), 201);
 
-  GiveTalent(TalentEffectType::DodgeUpgradeDamage, "0.5");
+  GiveTalents({{TalentEffectType::DodgeUpgradeDamage, "0.5"}});
   Attack(*foe, {Dodge});
   Attack(*hero);
   Attack(*hero);

@@ -5,6 +5,7 @@
 #include "battle/screens/UIBattlePopup.h"
 #include "battle/screens/UIRevive.h"
 #include "battle/screens/UISettlementPopup.h"
+#include "battle/skills/RoleSkills.h"
 #include "data/records/ExperienceData.h"
 #include "data/records/FateData.h"
 #include "data/records/GameData.h"
@@ -22,6 +23,7 @@
 #include "support/FixtureTables.h"
 #include "support/GameTest.h"
 #include "support/Lives.h"
+#include "support/Talents.h"
 
 namespace qingya {
 namespace {
@@ -60,7 +62,10 @@ class Battle : public GameTest {
     ExperienceGameDataManager::SetHP(hp);
     Open<UIBattlePopup>([&](UIBattlePopup& screen) { screen.Init(RealmLevel(), target); });
   }
-  static void DrawLoadout() {
+  static void GiveTalisman() {
+    GameDataManager::AddGameItem(MakeGameItem({.id = 1, .type = GameItemType::Prop, .count = 1}));
+  }
+  static void DrawLoadout(RoleSkillType roleSkill = RoleSkillType::KangFen) {
     GameDataManager::Data().knapsackData = {};
     for (int slot = 0; slot < static_cast<int>(SkillPartType::Count); ++slot) {
       const auto rows = StaticData::GetInfoListWhere<skill_Info>(
@@ -72,7 +77,9 @@ class Battle : public GameTest {
           [=](const auto& row) { return row.Type == static_cast<int>(slot) && row.Level == kRealm; });
       GameDataManager::Equip(GameItemManager::ToGameItemData(*PickOne(rows), 3, {}));
     }
-    GameDataManager::SetMainSkill(PickOne(StaticData::GetInfoList<role_skill_Info>())->ID);
+    const auto arts = StaticData::GetInfoListWhere<role_skill_Info>(
+        [=](const auto& row) { return row.EffectType == static_cast<int>(roleSkill); });
+    GameDataManager::SetMainSkill(PickOne(arts)->ID);
   }
 
   static BattleManager& Manager() { return *BattleManager::Existing(); }
@@ -170,7 +177,7 @@ TEST_F(Battle, SkippingAtAnyMomentEscapesWithoutAResult) {
 
 TEST_F(Battle, ADeathCannotBeSkippedAndTheTalismanAvertsIt) {
   MakeEnemiesDeadly();
-  GameDataManager::AddGameItem(MakeGameItem({.id = 1, .type = GameItemType::Prop, .count = 1}));
+  GiveTalisman();
   Open<UIGame>();
   Fight();
   ASSERT_TRUE(WaitUntil([] { return Manager().IsDecided(); }));
@@ -210,9 +217,7 @@ TEST_F(Battle, ALifeHasOneReviveAndOnlyForAWatchedVideo) {
 
 TEST_F(Battle, DecliningTheReviveEndsTheLifeOnceAndKeepsATalentsFates) {
   MakeEnemiesDeadly();
-  FixtureTables::Install("m_fate", "ID,EffectType,EffectParam0\n1,12,1");
-  TalentDataManager::UnLock(1);
-  TalentDataManager::ClearData();
+  GiveTalents({{TalentEffectType::DieLockFate, "1"}});
   FateDataManager::SetFateID({1, 2, 3});
   Fight();
   ASSERT_TRUE(WaitFor<UIRevive>());
@@ -234,6 +239,36 @@ TEST_F(Battle, ASecretRealmCarriesTheHitPointsInAndOut) {
   FightInRealm("bx", 0);
   EXPECT_TRUE(WaitFor<UIExperienceFail>());
   EXPECT_TRUE(IsClosed());
+}
+
+TEST_F(Battle, EveryDifficultyReachesEveryFollowUpAtBothSpeeds) {
+  enum class FollowUp { Settlement, RealmDefeat, Talisman, Revive, Death };
+  using enum FollowUp;
+  const std::pair<FollowUp, bool (*)()> cases[] = {
+      {Settlement, UIManager::IsShown<UISettlementPopup>},
+      {RealmDefeat, UIManager::IsShown<UIExperienceFail>},
+      {Talisman, UIManager::IsShown<UIGame>},
+      {Revive, UIManager::IsShown<UIRevive>},
+      {Death, UIManager::IsShown<UIDiePopup>},
+  };
+  for (const auto& [followUp, isReached] : cases) {
+    followUp == Settlement ? MakeEnemiesFeeble() : MakeEnemiesDeadly();
+    for (const char* target : {"dx", "jx", "bx"}) {
+      for (const bool isFast : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", static_cast<int>(followUp), target, isFast));
+        GameDataManager::SetSpeedUp(isFast);
+        GameDataManager::SetIsRevive(followUp == Death);
+        if (followUp == Talisman) GiveTalisman();
+        followUp == RealmDefeat ? FightInRealm(target, 100) : Fight(target);
+        ASSERT_TRUE(WaitUntil(isReached));
+        EXPECT_EQ(IsClosed(), followUp != Revive);
+        UIManager::DestroyNormalAndPop();
+        Step(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        if (followUp == Death) StartLife(kLevel, 20);
+      }
+    }
+  }
 }
 
 TEST_F(Battle, OnlyLesserEnemiesOfASecretRealmLeaveABlessing) {
@@ -276,10 +311,11 @@ TEST_F(Battle, TheScreenShowsTheSkillsAndAnnouncesTheRoleSkill) {
 
 TEST_F(Battle, AnyLoadoutFightsToAnEndAndLeavesNothingRegistered) {
   const auto realmSkills = StaticData::GetInfoList<skill_mj_Info>();
-  for (int seed = 0; seed < 36; ++seed) {
+  constexpr int kRoleSkillCount = static_cast<int>(RoleSkillType::ChaoJingZhun);
+  for (int seed = 0; seed < 2 * kRoleSkillCount; ++seed) {
     SCOPED_TRACE(seed);
     Random::Seed(seed);
-    DrawLoadout();
+    DrawLoadout(static_cast<RoleSkillType>(1 + seed / 2));
     auto& learned = ExperienceGameDataManager::Data().skillList;
     learned.resize(seed % 6);
     for (int& id : learned) id = PickOne(realmSkills)->ID;

@@ -1,6 +1,9 @@
+#include "battle/screens/UIBattlePopup.h"
 #include "battle/screens/UIHandGame.h"
 #include "data/records/LifeFlagRecords.h"
+#include "life/DramaManager.h"
 #include "life/screens/UIGame.h"
+#include "platform/AudioManager.h"
 #include "support/FixtureTables.h"
 #include "support/GameTest.h"
 #include "support/Lives.h"
@@ -81,6 +84,15 @@ TEST_F(HandGame, RunningOutOfTimeFailsItOnceWhateverWasWon) {
   Wait(5);
   EXPECT_EQ(Result(), std::pair(false, -1.f));
   EXPECT_EQ(endings, 1);
+}
+
+TEST_F(HandGame, AStorysBattleFollowsItOverTheLifeScreen) {
+  Open<UIGame>();
+  DramaManager::GetReward({"12:wolf:1"}, ',', true);
+  ASSERT_TRUE(WaitFor<UIHandGame>());
+  ASSERT_TRUE(WaitFor<UIBattlePopup>(60));
+  EXPECT_TRUE(UIManager::IsShown<UIGame>());
+  EXPECT_EQ(AudioManager::NowBGM(), "fight");
 }
 
 TEST_F(HandGame, WithoutARowItGoesStraightOn) {

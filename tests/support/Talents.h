@@ -23,6 +23,7 @@ inline void GiveTalents(const std::vector<FixtureTalent>& talents) {
   for (const auto& [type, values] : talents) sheet += fmt::format("\n{},{},{}", ++id, int(type), values);
   FixtureTables::Install("m_fate", sheet);
   while (id > 0) TalentDataManager::UnLock(id--);
+  TalentDataManager::ClearData();
 }
 
 }  // namespace qingya
