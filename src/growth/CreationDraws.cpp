@@ -128,6 +128,7 @@ Rows<face_2_Info> DrawNatures(int count) {
 }
 
 FateHand DrawFates(int count) {
+  const std::vector<int> forcedTiers = ForcedFateTiers();
   auto fates = StaticData::GetInfoListInId<fate_Info>(TalentDataManager::Data().lastRetainFate);
   TalentDataManager::CleanRetainFate();
   const int retainedCount = std::min<int>(fates.size(), count);
@@ -138,7 +139,7 @@ FateHand DrawFates(int count) {
                         TalentDataManager::UnlockFate);
   auto pool = Available<fate_Info>(unlocked);
   std::erase_if(pool, [&](const fate_Info* fate) { return Contains(fates, fate); });
-  for (const fate_Info* fate : DrawHand(pool, &face_1_Info::fate, count - retainedCount, ForcedFateTiers()))
+  for (const fate_Info* fate : DrawHand(pool, &face_1_Info::fate, count - retainedCount, forcedTiers))
     fates.push_back(fate);
   return {std::move(fates), retainedCount};
 }

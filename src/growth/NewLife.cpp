@@ -1,5 +1,7 @@
 #include "growth/NewLife.h"
 
+#include <algorithm>
+
 #include "data/records/FateData.h"
 #include "data/records/GameData.h"
 #include "data/records/GameTask.h"
@@ -18,6 +20,7 @@ namespace {
 using FloatExtension::ToInt32;
 
 constexpr int kLowestFortune = 31;
+constexpr int kTopQuality = 6;
 
 int FateAmount(FateEffectType type) { return ToInt32(FateDataManager::GetValue(type)); }
 
@@ -64,7 +67,9 @@ void GiveFateGifts() {
                                   .huo = FateAmount(FateEffectType::Huo),
                                   .tu = FateAmount(FateEffectType::Tu)});
   GameDataManager::AddFairyStone(AwardSourceType::InitialFairy, FateAmount(FateEffectType::InitialFairy));
-  if (const int quality = FateAmount(FateEffectType::Level6AllEquip)) WearRandomEquipment(quality);
+  // The qualities of two such fates add up, as all effects do.
+  const int quality = std::min(FateAmount(FateEffectType::Level6AllEquip), kTopQuality);
+  if (quality > 0) WearRandomEquipment(quality);
 }
 
 /// What the knapsack has no room for waits for another life.

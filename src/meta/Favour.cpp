@@ -54,7 +54,7 @@ bool Favour::HasGift() { return OwnedGift() != nullptr; }
 std::optional<int> Favour::TakeGift() {
   const std::optional<int> worth = GiftWorth();
   if (!worth || !GameDataManager::RemoveGameItem(OwnedGift())) return {};
-  Log::Info("{}", *worth);
+  Log::Info("the gift is worth {} favour", *worth);
   return worth;
 }
 

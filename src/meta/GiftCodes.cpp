@@ -38,7 +38,7 @@ bool IsOpen(const giftCode_Info& row) {
   const Moment now{local.year, local.month, local.day, local.hour, local.minute, local.second};
   const auto allows = [&](const Moment& bound, bool mustHaveCome) {
     if (bound.size() != kMomentFields) return true;
-    Log::Info("{}", fmt::join(bound, " "));
+    Log::Info("gift code {} has the time bound {}", row.ID, fmt::join(bound, " "));
     return IsValid(bound) && (now >= bound) == mustHaveCome;
   };
   return allows(row.startTime, true) && allows(row.endTime, false);

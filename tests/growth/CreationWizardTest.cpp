@@ -181,9 +181,15 @@ TEST_F(CreationWizard, RootsAreConfirmedOnceAndNeverDuringADeal) {
 }
 
 TEST_F(CreationWizard, ATapCodeGrantsOneHiddenFateThatOpensTheStory) {
-  GoToStep(3);
-  TapCode({2, 2, 2, 2, 2});
-  EXPECT_EQ(Fates().back(), 78);
+  using enum FateEffectType;
+  int button = 0;
+  for (const FateEffectType element : {Jin, Huo, Mu, Shui, Tu}) {
+    GoToStep(3);
+    TapCode({button, button, button, button, button});
+    const auto& granted = *StaticData::GetInfo<fate_Info>(Fates().back());
+    EXPECT_EQ(granted.EffectType.front(), static_cast<int>(element)) << "button " << button;
+    ++button;
+  }
 
   GoToStep(3);
   TapCode({0, 1, 2, 3, 4});

@@ -4,6 +4,8 @@
 #include "data/records/HistoryData.h"
 #include "data/records/RecordTest.h"
 #include "data/records/ShopRecords.h"
+#include "data/tables/GrowthRows.h"
+#include "data/tables/StaticData.h"
 #include "engine/system/Random.h"
 #include "growth/TimeTravel.h"
 #include "support/Talents.h"
@@ -11,13 +13,16 @@
 namespace qingya {
 namespace {
 
+using namespace testing;
 using enum FateEffectType;
 
 class NewLifeTest : public RecordTest {
  protected:
   NewLifeTest() {
     FixtureTables::UseShipped();
-    FixtureTables::Install("role_attribute", "ID,Str,Int,Dex,Sta\n1,5,6,7,3\n4,8,8,8,8\n5,20,21,22,23");
+    std::string levels = "ID,Str,Int,Dex,Sta\n1,5,6,7,3";
+    for (int level = 2; level <= 36; ++level) levels += fmt::format("\n{},20,21,22,23", level);
+    FixtureTables::Install("role_attribute", levels);
   }
 
   static std::vector<int> Attributes() {
@@ -32,7 +37,7 @@ TEST_F(NewLifeTest, APlainLifeHasTheFirstLevelsAttributesAndNothingElse) {
   NewLife::Build(7);
   EXPECT_EQ(Role().locksId, 7);
   EXPECT_EQ(Role().fortune, 31);
-  EXPECT_THAT(Attributes(), testing::ElementsAre(5, 6, 7, 3));
+  EXPECT_THAT(Attributes(), ElementsAre(5, 6, 7, 3));
   EXPECT_EQ(Role().spiritRoot.huo, 2);
   EXPECT_EQ(Role().fairyStone, 0);
   EXPECT_EQ(Role().knapsackData.ItemCount(), 0);
@@ -49,7 +54,7 @@ TEST_F(NewLifeTest, FatesScaleTheBaseBeforeBonusesAndOnlyTalentsEarnTheGainBonus
   GameDataManager::SetSpiritRoot({1, 2, 3, 4, 5});
   NewLife::Build(1);
   // 7.5 rounds to 8 and 4.5 to 4.
-  EXPECT_THAT(Attributes(), testing::ElementsAre(8 + 3, 6 + 4, 7, 4));
+  EXPECT_THAT(Attributes(), ElementsAre(8 + 3, 6 + 4, 7, 4));
   EXPECT_EQ(Role().spiritRoot.huo, 12);
   EXPECT_EQ(Role().fairyStone, 150);
 }
@@ -62,18 +67,31 @@ TEST_F(NewLifeTest, RebirthInTheFirstRealmGivesGearButNoMainSkill) {
   EXPECT_EQ(Role().skillData.mainSkill, 0);
 }
 
-TEST_F(NewLifeTest, TheFullEquipmentFateIsWornOverTheGearOfRebirth) {
+TEST_F(NewLifeTest, FullEquipmentFatesAreWornOverTheGearOfRebirthAndStopAtTheTopQuality) {
   FixtureTables::Install("role_skill", "ID,SkillStage\n1,2\n8,3\n9,3");
   GiveTalents({{TalentEffectType::RinneRebirth, "20,5,3,8"}});
-  GiveFates({{Level6AllEquip, "6"}});
+  GiveFates({{Level6AllEquip, "4"}, {Level6AllEquip, "5"}});
   NewLife::Build(1);
   EXPECT_EQ(Role().age, 20);
   EXPECT_EQ(Role().startAge, 20);
   EXPECT_EQ(Role().skillData.mainSkill, 8);
-  EXPECT_THAT(Attributes(), testing::ElementsAre(28, 29, 30, 31));
+  EXPECT_THAT(Attributes(), ElementsAre(28, 29, 30, 31));
   ASSERT_EQ(Role().knapsackData.equipItems.size(), 10u);
   for (const GameItemPtr& piece : Role().knapsackData.equipItems)
     EXPECT_EQ(piece->quality, piece->IsWorn() ? 6 : 3);
+}
+
+TEST_F(NewLifeTest, EveryShippedRebirthTalentFillsEachSlotWithItsQuality) {
+  for (const m_fate_Info* talent : StaticData::GetInfoList<m_fate_Info>()) {
+    if (talent->EffectType != static_cast<int>(TalentEffectType::RinneRebirth)) continue;
+    SCOPED_TRACE(talent->ID);
+    GameDataManager::Reset();
+    TalentDataManager::UnLock(talent->ID);
+    NewLife::Build(1);
+    const auto ofItsQuality = Pointee(Field(&GameItemData::quality, std::stoi(talent->EffectParam2)));
+    EXPECT_THAT(Role().knapsackData.equipItems, AllOf(SizeIs(5), Each(ofItsQuality)));
+    EXPECT_THAT(Role().knapsackData.skillItems, AllOf(SizeIs(3), Each(ofItsQuality)));
+  }
 }
 
 TEST_F(NewLifeTest, ABackpackItemThatFindsNoRoomWaitsForTheNextLife) {
@@ -83,7 +101,7 @@ TEST_F(NewLifeTest, ABackpackItemThatFindsNoRoomWaitsForTheNextLife) {
   GameDataManager::Data().knapsackData.knapsackCount = 1;
   NewLife::Build(1);
   EXPECT_TRUE(GameDataManager::GetGameItem(GameItemType::Prop, 1));
-  EXPECT_THAT(SystemShopDataManager::Data().backpackList, testing::ElementsAre(nullptr, second, nullptr));
+  EXPECT_THAT(SystemShopDataManager::Data().backpackList, ElementsAre(nullptr, second, nullptr));
 }
 
 TEST_F(NewLifeTest, TimeTravelReachesFurtherTheLongerTheBestLife) {
