@@ -142,8 +142,11 @@ DramaType DramaManager::CurrentType() {
 }
 
 void DramaManager::ShowTextBoxInfo(const std::string& table, const std::string& id) {
-  const TextBoxInfo& box = SetNewInfo(GetTextInfo(table, id));
-  if (UIGame* screen = UIManager::GetBase<UIGame>()) screen->CreateDramaItem(box);
+  ShowTextBoxInfo(SetNewInfo(GetTextInfo(table, id)));
+}
+
+void DramaManager::ShowTextBoxInfo(const TextBoxInfo& info) {
+  if (UIGame* screen = UIManager::GetBase<UIGame>()) screen->CreateDramaItem(info);
 }
 
 void DramaManager::ShowText(const std::string& text) {

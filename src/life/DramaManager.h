@@ -23,6 +23,8 @@ class DramaManager : public CSingleton<DramaManager> {
   // These add a box to the life screen, if there is one.
   /// Also makes the row the current one.
   static void ShowTextBoxInfo(const std::string& table, const std::string& id);
+  /// Leaves the current row as it is.
+  static void ShowTextBoxInfo(const TextBoxInfo& info);
   static void ShowText(const std::string& text);
   /// A zero size means the picture's own.
   static void ShowImage(const std::string& icon, Vec2 size);

@@ -66,9 +66,15 @@ std::string ItemTrade::PowerChange(const GameItemPtr& item) {
   return Signed(static_cast<float>(ToInt32(after) - ToInt32(before)));
 }
 
+GameItemPtr ItemTrade::Equip(const GameItemPtr& item) {
+  if (item->type == GameItemType::Skill) return GameDataManager::EquipSkill(item);
+  if (item->type == GameItemType::Equip) return GameDataManager::Equip(item);
+  Log::Error("意外的装备类型");
+  return nullptr;
+}
+
 void ItemTrade::EquipAndSell(const GameItemPtr& item) {
-  const GameItemPtr takenOff =
-      item->type == GameItemType::Skill ? GameDataManager::EquipSkill(item) : GameDataManager::Equip(item);
+  const GameItemPtr takenOff = Equip(item);
   if (takenOff && takenOff != item && BoxDataManager::Data().isAutoSell) Sell(takenOff);
 }
 

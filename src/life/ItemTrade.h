@@ -16,6 +16,8 @@ class ItemTrade {
   static GameItemPtr WornInPlaceOf(const GameItemData& item);
   /// What wearing the item would do to the battle power, as "+12" or "-3".
   static std::string PowerChange(const GameItemPtr& item);
+  /// Returns the piece that comes off, if any.
+  static GameItemPtr Equip(const GameItemPtr& item);
   /// With auto-sell on, the piece that comes off is sold. A refusal is toasted and changes nothing.
   static void EquipAndSell(const GameItemPtr& item);
 

@@ -1,5 +1,7 @@
 #include "life/StoryOption.h"
 
+#include <array>
+
 #include "data/records/FateData.h"
 #include "data/records/GameData.h"
 #include "engine/system/Log.h"
@@ -31,33 +33,15 @@ int FateShare(FateEffectType type, int amount) {
 }  // namespace
 
 StoryOption StoryOption::Of(const TextBoxInfo& info, int index) {
-  switch (index) {
-    case 1:
-      return {index,
-              info.option1,
-              info.testAttribute1,
-              info.optionEffect1_W,
-              info.optionEffect1_F,
-              info.optionEffect1,
-              info.OptionAD1 == 1};
-    case 2:
-      return {index,
-              info.option2,
-              info.testAttribute2,
-              info.optionEffect2_W,
-              info.optionEffect2_F,
-              info.optionEffect2,
-              info.OptionAD2 == 1};
-    case 3:
-      return {index,
-              info.option3,
-              info.testAttribute3,
-              info.optionEffect3_W,
-              info.optionEffect3_F,
-              info.optionEffect3,
-              info.OptionAD3 == 1};
-    default: return {};
-  }
+  if (index < 1 || index > kCount) return {};
+  const auto own = [index](const auto&... cells) { return *std::array{&cells...}[index - 1]; };
+  return {.index = index,
+          .text = own(info.option1, info.option2, info.option3),
+          .trial = own(info.testAttribute1, info.testAttribute2, info.testAttribute3),
+          .passedID = own(info.optionEffect1_W, info.optionEffect2_W, info.optionEffect3_W),
+          .failedID = own(info.optionEffect1_F, info.optionEffect2_F, info.optionEffect3_F),
+          .effect = own(info.optionEffect1, info.optionEffect2, info.optionEffect3),
+          .isAd = own(info.OptionAD1, info.OptionAD2, info.OptionAD3) == 1};
 }
 
 std::vector<StoryOption> StoryOption::AllOf(const TextBoxInfo& info) {

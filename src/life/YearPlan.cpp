@@ -54,6 +54,12 @@ struct Family {
 
 enum class Pick { First, Any };
 
+template <class Row>
+const Row* RandomOne(const std::vector<const Row*>& rows) {
+  if (rows.empty()) Log::Error("随机集合数量为0");
+  return RandomExtension::PickOne(rows);
+}
+
 template <class Row, class Predicate>
 TextBoxInfo Select(const Family& family, const std::string& sheet, Pick pick, Predicate qualifies) {
   const int age = GameDataManager::Data().age;
@@ -65,10 +71,11 @@ TextBoxInfo Select(const Family& family, const std::string& sheet, Pick pick, Pr
 
   TextBoxInfo box;
   box.table = sheet;
-  if (rows.empty()) {
-    Log::Error("获取不到{}配置，年龄：{}{}", family.key, age, family.setting ? ",表：" + sheet : "");
+  const Row* row = pick == Pick::Any ? RandomOne(rows) : rows.empty() ? nullptr : rows.front();
+  if (row) {
+    DataExt::AssignTo(*row, box);
   } else {
-    DataExt::AssignTo(pick == Pick::First ? *rows.front() : *RandomExtension::PickOne(rows), box);
+    Log::Error("获取不到{}配置，年龄：{}{}", family.key, age, family.setting ? ",表：" + sheet : "");
   }
   return box;
 }

@@ -165,6 +165,7 @@ TEST_F(Drama, ChainStepsCountForNothingAndMissingRowsAreSkipped) {
   EXPECT_EQ(NextID(), "a2");
   EXPECT_EQ(BoxDataManager::Data().boxExp, 2);
   EXPECT_TRUE(TakeError("ID:gone"));
+  EXPECT_TRUE(TakeError("随机集合数量为0"));
   EXPECT_TRUE(TakeError("获取不到Main配置，年龄：1"));
 }
 

@@ -248,6 +248,7 @@ TEST_F(ItemScreens, TheCharacterSheetFollowsWhatIsWorn) {
   Shot("UIRoleProperty_bare");
   EXPECT_FALSE(player.Has("weapon"));
   player.Tap("UIRoleProperty/close");
+  Wait(0.3f);
 
   DressUp();
   for (int id = 1; id <= 9; ++id) FateDataManager::AddFateID(id * 8);
@@ -255,7 +256,8 @@ TEST_F(ItemScreens, TheCharacterSheetFollowsWhatIsWorn) {
   Open<UIRoleProperty>();
   Shot("UIRoleProperty");
   EXPECT_TRUE(player.Has("weapon"));
-  EXPECT_EQ(player.Find("role").ChildCount(), 1);
+  EXPECT_EQ(player.Find("sitPos").ChildCount(), 1);
+  EXPECT_TRUE(player.TextOf("expProgressText").starts_with("150/"));
   EXPECT_EQ(std::stoi(player.TextOf("fightingText")), Power());
   EXPECT_EQ(player.FindAll("fateGroup").size(), FateDataManager::Data().fateList.size());
 }

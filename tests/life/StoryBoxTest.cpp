@@ -156,7 +156,7 @@ TEST_F(Reel, ShowsPortraitsWithTheirOddsAndClosesOnASingleEntry) {
   const auto portraits = StaticData::GetInfoList<roleImage_Info>();
   UILotteryPopup& reel = Open<UILotteryPopup>();
   reel.Init(portraits, 7, {});
-  reel.UpdateQuality({0.4f, 0.25f, 0.125f, 0.125f, 0.07f, 0.03f});
+  reel.UpdateQuality({0.4f, 0.25f, 0.12468f, 0.12532f, 0.07f, 0.03f});
   Wait(2.2f);
   EXPECT_TRUE(Player::Sees("12.5%"));
   Shot("UILotteryPopupOdds");

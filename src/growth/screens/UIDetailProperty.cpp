@@ -13,7 +13,7 @@ QINGYA_COMPONENT(UIDetailProperty);
 void UIDetailProperty::Load(LayoutReader& in) {
   UIBase::Load(in);
   QINGYA_FIND(in, physique, power, wisdom, agility, jin, mu, shui, huo, tu, character, charm);
-  QINGYA_FIND(in, hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack);
+  battleStats.Load(in);
   QINGYA_FIND(in, critDefense, stunDefense, batterDefense, vampireDefense, dodgeDefense, beatBackDefense);
   QINGYA_FIND(in, fateGroup, close);
 }
@@ -48,16 +48,7 @@ void UIDetailProperty::ShowCharacter() {
 void UIDetailProperty::ShowBattleStats() {
   using FloatExtension::ToPercentage;
   const BattleInfo stats = GameDataManager::GetRoleBattleInfo();
-  hp->SetText(stats.hp);
-  defense->SetText(stats.defense);
-  attack->SetText(stats.attack);
-  speed->SetText(stats.speed);
-  crit->SetText(ToPercentage(stats.crit));
-  stun->SetText(ToPercentage(stats.stun));
-  batter->SetText(ToPercentage(stats.combo));
-  vampire->SetText(ToPercentage(stats.suck));
-  dodge->SetText(ToPercentage(stats.dodge));
-  beatBack->SetText(ToPercentage(stats.fightBack));
+  battleStats.Show(stats);
   critDefense->SetText(ToPercentage(stats.critDefense));
   stunDefense->SetText(ToPercentage(stats.stunDefense));
   batterDefense->SetText(ToPercentage(stats.comboDefense));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/Panels.h"
+#include "life/screens/BattleStatLabels.h"
 
 namespace qingya {
 
@@ -22,7 +23,7 @@ class UIDetailProperty : public UIBase {
   void ShowBattleStats();
 
   Ref<TextExt> physique, power, wisdom, agility, jin, mu, shui, huo, tu, character, charm;
-  Ref<TextExt> hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack;
+  BattleStatLabels battleStats;
   Ref<TextExt> critDefense, stunDefense, batterDefense, vampireDefense, dodgeDefense, beatBackDefense;
   std::vector<Ref<FateShowItem>> fateGroup;
   Ref<ButtonExt> close;

@@ -23,6 +23,7 @@ class EquipInfoPanel : public MonoBase {
   void CompareWith(const EquipInfoPanel& worn);
   /// Shows the change of battle power; a piece of equipment is also marked as new.
   void SetBattler(const std::string& change);
+  void SetShowClose(bool isShow) { close->SetActive(isShow); }
 
   void Load(LayoutReader& in) override;
 

@@ -25,7 +25,7 @@ void KnapsackItem::SetData(GameItemPtr data) {
 }
 
 void KnapsackItem::ShowInfo() {
-  const bool isBetweenLives = GameDataManager::Data().locksId == 0;
+  const bool isBetweenLives = !GameDataManager::Data().IsLifeInProgress();
   UIEquipInfoPopup::View(info, isBetweenLives, true);
 }
 

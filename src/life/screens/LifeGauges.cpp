@@ -26,12 +26,6 @@ Tween Float(NodeArg treasure, float height, float seconds) {
       .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
-std::string SeatedFigureKey() {
-  const GameItemPtr worn = KnapsackDataManager::GetSkin();
-  const skin_Info* skin = worn ? StaticData::GetInfo<skin_Info>(worn->id) : nullptr;
-  return skin ? skin->Sit : "sit";
-}
-
 }  // namespace
 
 QINGYA_COMPONENT(CultivatorView);
@@ -49,7 +43,8 @@ void CultivatorView::Load(LayoutReader& in) {
 }
 
 void CultivatorView::OnCreate() {
-  Loader().LoadObject(SeatedFigureKey(), sitPos, {});
+  const skin_Info* skin = KnapsackDataManager::GetSkinInfo();
+  Loader().LoadObject(skin ? skin->Sit : "sit", sitPos, {});
   floating = {Float(weapon, 15, 1), Float(normalRing, 10, 2), Float(dhama, 20, 1.5f)};
 }
 

@@ -10,6 +10,7 @@ namespace qingya {
 void FillGauge(Image& bar, float fill);
 
 /// The seated character among the floating treasures, with the realm, the cultivation and the battle power.
+/// The character sheet has one too.
 class CultivatorView : public MonoBase {
  public:
   void Load(LayoutReader& in) override;

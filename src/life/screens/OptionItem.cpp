@@ -7,6 +7,7 @@ namespace qingya {
 
 QINGYA_COMPONENT(OptionItem);
 QINGYA_COMPONENT(OptionAdItem);
+QINGYA_COMPONENT(DramaOptionItem);
 
 void OptionItem::Load(LayoutReader& in) {
   QINGYA_FIND(in, optionItem, des);
@@ -44,6 +45,11 @@ void OptionAdItem::Load(LayoutReader& in) {
 
 void OptionAdItem::ShowADICON(bool isAd) {
   if (ad) ad->SetActive(isAd);
+}
+
+void DramaOptionItem::Load(LayoutReader& in) {
+  OptionAdItem::Load(in);
+  QINGYA_FIND(in, last);
 }
 
 }  // namespace qingya

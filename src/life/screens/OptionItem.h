@@ -40,7 +40,15 @@ class OptionAdItem : public OptionItem {
   Ref<Node> ad;
 };
 
-/// The event popup's options need nothing more.
-using DramaOptionItem = OptionAdItem;
+/// An option of the event popup, which can also be marked as the one taken last time.
+class DramaOptionItem : public OptionAdItem {
+ public:
+  void ShowLast() { last->SetActive(true); }
+
+  void Load(LayoutReader& in) override;
+
+ private:
+  Ref<Node> last;
+};
 
 }  // namespace qingya

@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "framework/FloatExtension.h"
+
 namespace qingya {
 
 QINGYA_COMPONENT(QualityOddsBar);
 
-void QualityOddsBar::SetOdds(const std::vector<float>& weights) {
+void QualityOddsBar::SetOdds(const std::vector<float>& weights, Digits digits) {
   for (std::size_t i = 0; i < quality.size(); ++i) {
-    quality[i]->SetText(fmt::format("{:.7g}%", i < weights.size() ? weights[i] * 100 : 0));
+    const float chance = i < weights.size() ? weights[i] : 0;
+    quality[i]->SetText(digits == Digits::All ? fmt::format("{:.7g}%", chance * 100)
+                                              : FloatExtension::ToPercentage(chance));
   }
 }
 

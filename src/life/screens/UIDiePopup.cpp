@@ -9,7 +9,6 @@
 #include "data/tables/GrowthRows.h"
 #include "framework/CircleOutline.h"
 #include "framework/FloatExtension.h"
-#include "framework/ObjectPool.h"
 #include "framework/StringExtension.h"
 #include "life/DramaManager.h"
 #include "life/GameItemManager.h"
@@ -17,7 +16,6 @@
 #include "life/screens/UIAwardPopup.h"
 #include "life/screens/UIDramaRecord.h"
 #include "life/screens/UIMainPanel.h"
-#include "life/screens/UISwitch.h"
 #include "platform/SDKManager.h"
 
 namespace qingya {
@@ -26,11 +24,6 @@ namespace {
 constexpr Color kWorseOutline = Color::FromBytes(233, 38, 38).WithAlpha(0.5f);
 constexpr Color kBetterOutline = Color::FromBytes(27, 170, 11).WithAlpha(0.5f);
 constexpr int kVideoMultiple = 3;
-
-void ClearStage() {
-  ObjectPool::DeleteAllObjPool();
-  UISwitch::DestroyScreens();
-}
 
 void ShowPayment(int soul) {
   UIManager::ShowAsynPopUp<UIAwardPopup>([soul](UIAwardPopup& popup) {
@@ -121,7 +114,7 @@ void UIDiePopup::DoubleGet() {
 
 void UIDiePopup::Again() {
   if (std::exchange(isLeaving, true)) return;
-  UISwitch::ChangeTo<UIMainPanel>(ClearStage, {}, [paid = soul] { ShowPayment(paid); });
+  UIMainPanel::LeaveGame([paid = soul] { ShowPayment(paid); });
 }
 
 }  // namespace qingya

@@ -66,6 +66,7 @@ void UIEquipInfoPopup::OnCreate() {
 }
 
 void UIEquipInfoPopup::Init(GameItemPtr item, bool isCheck, bool isShowBattle) {
+  if (!item) Log::Error("notEquipItemInfo为空");
   if (!ShowItem(std::move(item))) return Hide();
   const bool canWear = isShowBattle && info->IsWearable() && ItemTrade::WornInPlaceOf(*info) != info;
   if (canWear) Compare();
@@ -90,6 +91,8 @@ void UIEquipInfoPopup::InitShop(GameItemPtr item, PriceType currency, int cost) 
   buyAndEquip->SetActive(true);
   ShowSwitch(*sellToggleEquip);
   if (info->IsWearable()) Compare();
+  // Of two pieces side by side, the upper card takes over the close button.
+  if (info->type == GameItemType::Equip && equipInfoPanel->GetNode().IsActive()) ShowCloseOn(*equipInfoPanel);
 }
 
 void UIEquipInfoPopup::CloseAll() {
@@ -98,10 +101,17 @@ void UIEquipInfoPopup::CloseAll() {
                                       sellToggleEquip, equipInfoPanel}) {
     part->SetActive(false);
   }
+  ShowCloseOn(*equipInfoPanelNew);
+}
+
+void UIEquipInfoPopup::ShowCloseOn(const EquipInfoPanel& card) {
+  for (const Ref<EquipInfoPanel>& each : {equipInfoPanel, equipInfoPanelNew})
+    each->SetShowClose(each.Get() == &card);
 }
 
 void UIEquipInfoPopup::ShowCard(const ItemCard& card) {
   CloseAll();
+  info = nullptr;
   equipInfoPanelNew->UpdateUI(card);
 }
 
@@ -137,6 +147,11 @@ void UIEquipInfoPopup::ShowSwitch(ToggleExt& toggle) {
 void UIEquipInfoPopup::ShowDiscard(Action action) {
   discardAction = std::move(action);
   discard->SetActive(true);
+}
+
+void UIEquipInfoPopup::Equip() {
+  if (info) ItemTrade::Equip(info);
+  Hide();
 }
 
 void UIEquipInfoPopup::Discard() {

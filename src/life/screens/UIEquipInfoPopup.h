@@ -36,6 +36,9 @@ class UIEquipInfoPopup : public UIBase {
   /// Runs when the popup hides, for whatever reason.
   void SetCloseAction(Action action) { closeAction = std::move(action); }
 
+  /// Wears the item on display, without auto-sell.
+  void Equip();
+
   void Hide() override;
   void Load(LayoutReader& in) override;
 
@@ -48,6 +51,7 @@ class UIEquipInfoPopup : public UIBase {
   /// False when the item has lost its row.
   bool ShowItem(GameItemPtr item);
   void ShowCard(const ItemCard& card);
+  void ShowCloseOn(const EquipInfoPanel& card);
   void Compare();
   void OfferActions(bool canWear);
   void ShowSwitch(ToggleExt& toggle);

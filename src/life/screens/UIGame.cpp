@@ -10,7 +10,6 @@
 #include "data/tables/RealmRows.h"
 #include "data/tables/StaticData.h"
 #include "data/tables/StoryRows.h"
-#include "framework/ObjectPool.h"
 #include "framework/PointerEventExtension.h"
 #include "growth/screens/UISurviveCatastrophe.h"
 #include "growth/screens/UITimeTravel.h"
@@ -28,7 +27,6 @@
 #include "life/screens/UIMainPanel.h"
 #include "life/screens/UIMessage.h"
 #include "life/screens/UIRoleProperty.h"
-#include "life/screens/UISwitch.h"
 #include "meta/screens/PlatformRewardPopup.h"
 #include "meta/screens/UIGoldfinger.h"
 #include "meta/screens/UISign.h"
@@ -80,15 +78,8 @@ void OpenPanel() {
   UIManager::ShowAsyn<Panel>();
 }
 
-void OpenKnapsack() {
-  UIManager::ShowAsyn<UIKnapsack>([](UIKnapsack& knapsack) { knapsack.Init(true); });
-}
-
 void AbandonLife() {
-  UISwitch::ChangeTo<UIMainPanel>([] {
-    ObjectPool::DeleteAllObjPool();
-    UISwitch::DestroyScreens();
-  });
+  UIMainPanel::LeaveGame();
   UIDiePopup::GameOver();
 }
 
@@ -114,7 +105,7 @@ void UIGame::OnCreate() {
   if (Main::kIsEgg) {
     AddPointerEventLingger(gameProperty->FortuneCell(), PointerKind::Click, Bind(this, &UIGame::ClickLuck));
   }
-  knapsackBtn->onClick.Add(OpenKnapsack);
+  knapsackBtn->onClick.Add([] { UIKnapsack::Open(true); });
   systemBtn->onClick.Add(OpenPanel<UIGoldfinger>);
   propertyBtn->onClick.Add(OpenPanel<UIRoleProperty>);
   propertyClick->onClick.Add(OpenPanel<UIRoleProperty>);
@@ -150,7 +141,7 @@ void UIGame::RemoveEventListners() {
 }
 
 void UIGame::ContinueClick() {
-  if (scroll->IsChoiceWaiting() || scroll->IsScrolling()) return;
+  if (!isCanContinue || scroll->IsChoiceWaiting() || scroll->IsScrolling()) return;
   if (Role().mood <= 0) return OpenPanel<UIDiePopup>();
   const main_Info* bracket = DramaManager::Instance().selectInfo;
   if (!bracket) return ShowNextBox();

@@ -18,6 +18,8 @@ class UIGame : public UIBase {
  public:
   /// Carries out what the last tap announced, or else whatever is due, or else the story's next box.
   void ContinueClick();
+  /// Holds the story back, or lets it go on. A choice that waits holds it in any case.
+  void SetCanContinue(bool canContinue) { isCanContinue = canContinue; }
 
   // Each adds a box to the log in a later frame.
   void CreateDramaItem(const TextBoxInfo& info);
@@ -63,6 +65,7 @@ class UIGame : public UIBase {
 
   /// The merchant or the battle that the last tap announced.
   Action nextClick;
+  bool isCanContinue = true;
   bool isShow = false;
   int luckCount = kTapsForLuck;
 };

@@ -17,6 +17,10 @@ constexpr GameItemType kTabKinds[] = {GameItemType::Prop, GameItemType::Equip, G
 
 QINGYA_COMPONENT(UIKnapsack);
 
+void UIKnapsack::Open(bool isFromLife) {
+  UIManager::ShowAsyn<UIKnapsack>([isFromLife](UIKnapsack& screen) { screen.Init(isFromLife); });
+}
+
 void UIKnapsack::Load(LayoutReader& in) {
   UIBase::Load(in);
   QINGYA_FIND(in, itemGroup, toggleGroup, scroll, close, close3);

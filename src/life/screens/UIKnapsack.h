@@ -14,6 +14,8 @@ class ToggleExt;
 /// The knapsack screen: the life's items in tabs, and the locked slots beyond its capacity.
 class UIKnapsack : public UIBase {
  public:
+  /// Opens the screen and calls `Init`.
+  static void Open(bool isFromLife);
   /// Whether closing leads back to the life screen, and not home.
   void Init(bool isFromLife) { isGameing = isFromLife; }
   void Show() override;

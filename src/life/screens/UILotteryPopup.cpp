@@ -111,7 +111,7 @@ void UILotteryPopup::Init(const GameItemList& list, int target, Action finish, b
 
 void UILotteryPopup::UpdateQuality(const std::vector<float>& probability) {
   odds->SetActive(true);
-  odds->SetOdds(probability);
+  odds->SetOdds(probability, QualityOddsBar::Digits::OneDecimal);
 }
 
 void UILotteryPopup::AddSlot(UILotteryItem& slot) {

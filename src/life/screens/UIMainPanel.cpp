@@ -7,6 +7,7 @@
 #include "data/tables/GrowthRows.h"
 #include "data/tables/StaticData.h"
 #include "engine/system/Random.h"
+#include "framework/ObjectPool.h"
 #include "growth/screens/UIRoleCreation.h"
 #include "growth/screens/UITalent.h"
 #include "growth/screens/UITalentPopup.h"
@@ -55,10 +56,6 @@ void StartGame() {
   hasOffer ? UIManager::ShowAsynPopUp<UITalentPopup>() : UIMainPanel::EnterGame();
 }
 
-void OpenKnapsack() {
-  UIManager::ShowAsyn<UIKnapsack>([](UIKnapsack& screen) { screen.Init(false); });
-}
-
 }  // namespace
 
 QINGYA_COMPONENT(UIMainPanel);
@@ -66,6 +63,14 @@ QINGYA_COMPONENT(UIMainPanel);
 void UIMainPanel::EnterGame() {
   if (GameDataManager::Data().IsLifeInProgress()) return UISwitch::ChangeTo<UIGame>(UISwitch::DestroyScreens);
   UISwitch::ChangeTo<UIRoleCreation>(UISwitch::DestroyScreens);
+}
+
+void UIMainPanel::LeaveGame(Action opened) {
+  const auto clearStage = [] {
+    ObjectPool::DeleteAllObjPool();
+    UISwitch::DestroyScreens();
+  };
+  UISwitch::ChangeTo<UIMainPanel>(clearStage, {}, std::move(opened));
 }
 
 void UIMainPanel::Load(LayoutReader& in) {
@@ -81,7 +86,7 @@ void UIMainPanel::OnCreate() {
   talent->onClick.Add([] { UISwitch::ChangeTo<UITalent>(); });
   system->onClick.Add([] { OpenFeature<UISystemShop>(kRebirthsForShop); });
   achievement->onClick.Add([] { OpenFeature<UIHistoryPanel>(kRebirthsForHistory); });
-  knapsack->onClick.Add(OpenKnapsack);
+  knapsack->onClick.Add([] { UIKnapsack::Open(false); });
   OpenOnClick<UISign>(*sign);
   OpenOnClick<UISetting>(*seting);
   OpenOnClick<UIRinnePopup>(*gift);

@@ -9,6 +9,8 @@ class UIMainPanel : public UIBase {
  public:
   /// Behind the curtain, on to the unfinished life or else to the creation of a new one.
   static void EnterGame();
+  /// Behind the curtain, back home with nothing of the life left on stage; `opened` runs once it is in view.
+  static void LeaveGame(Action opened = {});
 
   void Show() override;
   void Hide() override;

@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include "data/records/GameData.h"
-#include "data/records/PlayerRecords.h"
 #include "data/records/SavedRow.h"
 #include "data/tables/GrowthRows.h"
 #include "data/tables/ItemRows.h"
-#include "framework/FloatExtension.h"
 #include "growth/screens/FateShowItem.h"
 #include "growth/screens/UIDetailProperty.h"
 
@@ -25,12 +23,9 @@ void UIPropertySkillItem::SetBG(int level) {
 
 void UIRoleProperty::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, role, expProgressImage, roleLevel, realmText, levelText, expProgressText, charm, character,
-              fightingText, age, hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack,
-              moreBtn, close, close2, fateGroup, equipGroup, skillGroup, mainSkillItem);
-  in.Find("weapon", weapon.picture);
-  in.Find("magicCircle", magicCircle.picture);
-  in.Find("dhama", dhama.picture);
+  QINGYA_FIND(in, charm, character, age, moreBtn, close, close2, fateGroup, equipGroup, skillGroup,
+              mainSkillItem);
+  battleStats.Load(in);
 }
 
 void UIRoleProperty::OnCreate() {
@@ -41,45 +36,10 @@ void UIRoleProperty::OnCreate() {
 
 void UIRoleProperty::Show() {
   UIBase::Show();
-  UpdateLevel();
-  UpdateStats();
+  battleStats.Show(GameDataManager::GetRoleBattleInfo());
   UpdatePerson();
   UpdateSlots();
   FateShowItem::ShowOwned(fateGroup);
-  for (Floater* floater : {&weapon, &magicCircle, &dhama}) UpdateFloater(*floater);
-  UpdateRole();
-}
-
-void UIRoleProperty::Hide() {
-  for (const Floater* floater : {&weapon, &magicCircle, &dhama}) floater->loop.Pause();
-  UIBase::Hide();
-}
-
-void UIRoleProperty::UpdateLevel() {
-  const GameData& data = GameDataManager::Data();
-  const auto* level = FindSavedRow<EXP_Info>(data.roleLevel);
-  if (!level) return;
-  realmText->SetText(level->GradeName);
-  levelText->SetText("[" + level->Stage + "]");
-  Loader().SetImageIcon(roleLevel, level->Image);
-  expProgressImage->SetFillAmount(static_cast<float>(data.roleExp) / level->UpperLimit);
-  expProgressText->SetText(fmt::format("{}/{}", data.roleExp, level->UpperLimit));
-}
-
-void UIRoleProperty::UpdateStats() {
-  using FloatExtension::ToPercentage;
-  const BattleInfo stats = GameDataManager::GetRoleBattleInfo();
-  hp->SetText(stats.hp);
-  defense->SetText(stats.defense);
-  attack->SetText(stats.attack);
-  speed->SetText(stats.speed);
-  crit->SetText(ToPercentage(stats.crit));
-  stun->SetText(ToPercentage(stats.stun));
-  batter->SetText(ToPercentage(stats.combo));
-  vampire->SetText(ToPercentage(stats.suck));
-  dodge->SetText(ToPercentage(stats.dodge));
-  beatBack->SetText(ToPercentage(stats.fightBack));
-  fightingText->SetText(FloatExtension::ToInt32(GameDataManager::GetBattlePower()));
 }
 
 void UIRoleProperty::UpdatePerson() {
@@ -103,25 +63,6 @@ void UIRoleProperty::UpdateSlots() {
   if (const int mainSkill = GameDataManager::Data().skillData.mainSkill; mainSkill != 0) {
     mainSkillItem->SetData(MakeGameItem({.id = mainSkill, .type = GameItemType::MainSkill}));
   }
-}
-
-void UIRoleProperty::UpdateFloater(Floater& floater) {
-  const GameItemPtr piece = GameDataManager::GetEquip(floater.slot);
-  const auto* row = piece ? FindSavedRow<equip_Info>(piece->id) : nullptr;
-  floater.picture->SetActive(row != nullptr);
-  if (!row) return;
-  Loader().SetImageIcon(floater.picture, row->ShineIcon);
-  if (floater.loop.IsActive()) return floater.loop.Play();
-  const float top = floater.picture->GetNode().Position().y + floater.rise;
-  floater.loop = Tweens::MoveY(floater.picture, top, floater.seconds)
-                     .SetEase(Ease::Linear)
-                     .SetLoops(Tween::kForever, LoopType::Yoyo);
-}
-
-void UIRoleProperty::UpdateRole() {
-  if (std::exchange(hasFigure, true)) return;
-  const skin_Info* skin = KnapsackDataManager::GetSkinInfo();
-  Loader().LoadObject(skin ? skin->Sit : "sit", role, Callback<Node&>());
 }
 
 }  // namespace qingya

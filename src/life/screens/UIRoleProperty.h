@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "life/screens/AwardItem.h"
+#include "life/screens/BattleStatLabels.h"
 
 namespace qingya {
 
@@ -14,45 +15,25 @@ class UIPropertySkillItem : public AwardItem {
   void SetBG(int level) override;
 };
 
-/// The character sheet: realm, stats, what is worn, the fates, and the seated figure among its treasures.
+/// The character sheet: stats, what is worn and the fates, around a `CultivatorView`.
 class UIRoleProperty : public UIBase {
  public:
   void Show() override;
-  void Hide() override;
   void Load(LayoutReader& in) override;
 
  protected:
   void OnCreate() override;
 
  private:
-  /// A worn piece that hovers beside the figure.
-  struct Floater {
-    EquipType slot;
-    float rise;
-    float seconds;
-    Ref<Image> picture = {};
-    Tween loop = {};
-  };
-
-  void UpdateLevel();
-  void UpdateStats();
   void UpdatePerson();
   void UpdateSlots();
-  void UpdateFloater(Floater& floater);
-  void UpdateRole();
 
-  Ref<Node> role;
-  Ref<Image> expProgressImage, roleLevel;
-  Ref<TextExt> realmText, levelText, expProgressText, charm, character, fightingText, age;
-  Ref<TextExt> hp, defense, attack, speed, crit, stun, batter, vampire, dodge, beatBack;
+  BattleStatLabels battleStats;
+  Ref<TextExt> charm, character, age;
   Ref<ButtonExt> moreBtn, close, close2;
   std::vector<Ref<FateShowItem>> fateGroup;
   std::vector<Ref<AwardItem>> equipGroup, skillGroup;
   Ref<AwardItem> mainSkillItem;
-  Floater weapon{EquipType::Weapon, 15, 1};
-  Floater magicCircle{EquipType::MagicCircle, 10, 2};
-  Floater dhama{EquipType::Ornament, 20, 1.5f};
-  bool hasFigure = false;
 };
 
 }  // namespace qingya
