@@ -1,5 +1,7 @@
 #include "framework/LoaderBase.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 
@@ -29,17 +31,14 @@ void LoaderBase::SetImageIcon(const Ref<Image>& image, const std::string& key, A
   if (key.empty()) return done();
   if (image->SpriteName() == key) {
     // The picture may be blanked for a request that this one overtakes.
-    if (!std::exchange(image->awaitedSprite, {}).empty()) image->SetEnabled(true);
+    if (!image->awaitedSprite.empty()) image->SetSprite(image->GetSprite());
     return done();
   }
   image->SetEnabled(false);
   image->awaitedSprite = key;
   Load<Sprite>(key, [image, key, done](SpritePtr sprite) {
     if (!image || !sprite) return;
-    if (image->awaitedSprite == key) {
-      image->SetSprite(std::move(sprite));
-      image->SetEnabled(true);
-    }
+    if (image->awaitedSprite == key) image->SetSprite(std::move(sprite));
     if (image->SpriteName() == key) done();
   });
 }
@@ -60,6 +59,12 @@ void LoaderBase::LoadLabel(AssetKind label, Callback<const std::vector<AssetFile
 void LoaderBase::Release(Node& instance) {
   instance.Destroy();
   std::erase(instances, Ref<Node>(instance));
+}
+
+void LoaderBase::Clear(std::string_view path) {
+  const auto isOfPath = [path](const Ref<Node>& instance) { return instance && instance->name == path; };
+  if (const auto first = std::ranges::find_if(instances, isOfPath); first != instances.end())
+    Release(**first);
 }
 
 void LoaderBase::Clear() {

@@ -47,6 +47,8 @@ class LoaderBase {
 
   /// Destroys an instance of this loader's.
   void Release(Node& instance);
+  /// Destroys the oldest of its instances of the layout `path`.
+  void Clear(std::string_view path);
   /// Drops the unfinished requests and destroys the instances that belong to this loader.
   void Clear();
 

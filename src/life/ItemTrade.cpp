@@ -10,10 +10,10 @@
 #include "data/records/GameData.h"
 #include "data/records/GameTask.h"
 #include "data/records/PlayerRecords.h"
-#include "data/records/RecordHooks.h"
 #include "data/records/SavedRow.h"
 #include "data/tables/ItemRows.h"
 #include "framework/FloatExtension.h"
+#include "framework/UIManager.h"
 #include "life/GameItemManager.h"
 #include "life/PropManager.h"
 
@@ -43,7 +43,7 @@ int SellColumn(int id) {
 void CountDeed(GameTaskType deed) { GameTaskDataManager::AddGameTaskProgress(deed, 1); }
 
 bool Refuse(const std::string& reason) {
-  RecordHooks::Instance().showMessage(reason);
+  UIManager::ShowMessage(reason);
   return false;
 }
 

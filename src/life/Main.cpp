@@ -44,7 +44,6 @@ void ConnectHooks() {
   UIHooks::Instance().showToast = [](const std::string& mes) {
     UIManager::ShowAsynPopUp<UIHintMessage>([mes](UIHintMessage& host) { host.Init(mes); });
   };
-  RecordHooks::Instance().showMessage = UIManager::ShowMessage;
   RecordHooks::Instance().playSound = AudioManager::Play;
   RecordHooks::Instance().updateRedPoint = RedPointManager::UpdateRedPointEvent;
   LoginManager::Instance().onLoginFail = [] { LoadingScreen().ShowLogin(); };

@@ -35,6 +35,13 @@ TEST_F(EventBus, CancellingDuringABroadcastChangesOnlyLaterOnes) {
   EXPECT_EQ(heard, "1B2");
 }
 
+TEST_F(EventBus, APlainFunctionCanBeCancelled) {
+  void (*const handler)() = [] { ADD_FAILURE() << "heard"; };
+  EventSystem::Register(kEvent, handler);
+  EventSystem::Cancel(kEvent, handler);
+  EventSystem::Broadcast(kEvent);
+}
+
 TEST_F(EventBus, ANullHandlerIsReported) {
   EventSystem::Register(kEvent, nullptr);
   EXPECT_TRUE(TakeError("Event callback 110 is null."));

@@ -12,12 +12,16 @@ struct PopupA : UIBase {};
 struct PopupB : UIBase {};
 struct Hint : UIBase {};
 struct Broken : UIBase {};
+struct Clumsy : UIBase {
+  void OnCreate() override { throw DeadReference(); }
+};
 QINGYA_COMPONENT(ScreenA);
 QINGYA_COMPONENT(ScreenB);
 QINGYA_COMPONENT(PopupA);
 QINGYA_COMPONENT(PopupB);
 QINGYA_COMPONENT(Hint);
 QINGYA_COMPONENT(Broken);
+QINGYA_COMPONENT(Clumsy);
 
 class Panels : public LayoutTest {
  protected:
@@ -87,6 +91,14 @@ TEST_F(Panels, AFailedLayoutEndsTheLoadingState) {
   EXPECT_FALSE(UIManager::IsLoading());
 }
 
+TEST_F(Panels, APanelWhoseCreationFailsDoesNotLockTheInterface) {
+  Provide("Clumsy", "<Clumsy/>");
+  UIManager::ShowAsyn<Clumsy>();
+  Step();
+  EXPECT_TRUE(TakeError("dead reference"));
+  EXPECT_FALSE(UIManager::IsLoading());
+}
+
 TEST_F(Panels, TheLastIconThatWasAskedForWins) {
   const Ref image = Build("<Image sprite='dj_31'/>")->GetComponent<Image>();
   LoaderBase loader;
@@ -95,6 +107,12 @@ TEST_F(Panels, TheLastIconThatWasAskedForWins) {
   loader.SetImageIcon(image, "dj_31");
   Step();
   EXPECT_EQ(image->SpriteName(), "dj_31");
+  EXPECT_TRUE(image->IsEnabled());
+
+  loader.SetImageIcon(image, "dj_32");
+  image->SetSprite(Assets::Get<Sprite>("ui_card"));
+  Step();
+  EXPECT_EQ(image->SpriteName(), "ui_card");
   EXPECT_TRUE(image->IsEnabled());
 }
 

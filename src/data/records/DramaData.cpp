@@ -16,6 +16,8 @@ std::vector<DramaEvent>* ListOf(DramaRecordData& record, DramaType type) {
 
 }  // namespace
 
+DramaData::DramaData() { Log::Info("new DramData"); }
+
 void DramaDataManager::AddPassDramaCount() {
   Add(&DramaData::passDramaCount, 1);
   Add(&DramaData::shopInterval, 1);

@@ -12,6 +12,8 @@ namespace qingya {
 
 /// Where the story of this life stands.
 struct DramaData {
+  DramaData();
+
   int passDramaCount = 0;               ///< Story events passed,
   int shopInterval = 0;                 ///< those since the merchant last came,
   int battleInterval = 0;               ///< and those since the last battle.

@@ -5,13 +5,13 @@
 #include "data/records/BoxData.h"
 #include "data/records/GameData.h"
 #include "data/records/HistoryData.h"
-#include "data/records/RecordHooks.h"
 #include "data/records/Saturate.h"
 #include "data/records/SavedRow.h"
 #include "data/records/UniqueList.h"
 #include "data/tables/ItemRows.h"
 #include "engine/system/Log.h"
 #include "framework/EventSystem.h"
+#include "framework/UIManager.h"
 
 namespace qingya {
 namespace {
@@ -23,7 +23,7 @@ void AnnounceKnapsack() {
   EventSystem::Broadcast(Const::Event_KnapsackChanage);
 }
 
-void ToastKnapsackFull() { RecordHooks::Instance().showMessage("背包位置达到上限"); }
+void ToastKnapsackFull() { UIManager::ShowMessage("背包位置达到上限"); }
 
 /// Takes the item, or one unit of it when it is a prop, out of its list; false when it is not held.
 bool TakeOut(const GameItemPtr& item) {
@@ -49,7 +49,7 @@ bool IsRealmHighEnough(int rowId) {
 /// Tells the player why not, when the item cannot be worn now.
 bool CheckCanWear(const GameItemPtr& item) {
   if (!GameDataManager::IsEquip(item)) {
-    RecordHooks::Instance().showMessage("当前境界不足，无法装备！");
+    UIManager::ShowMessage("当前境界不足，无法装备！");
     return false;
   }
   if (!Contains(Knapsack().ListOf(item->type), item) && !Knapsack().HasRoom()) {

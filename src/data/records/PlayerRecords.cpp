@@ -6,6 +6,7 @@
 #include "data/tables/GrowthRows.h"
 #include "data/tables/MetaRows.h"
 #include "data/tables/StaticData.h"
+#include "engine/system/Log.h"
 #include "framework/EventSystem.h"
 #include "framework/FloatExtension.h"
 
@@ -20,6 +21,8 @@ void ChangeAtma(std::int64_t amount) {
 }
 
 }  // namespace
+
+PlayerData::PlayerData() { Log::Info("new PlayerData"); }
 
 void PlayerDataManager::AddAtma(AwardSourceType, int num) { ChangeAtma(num); }
 

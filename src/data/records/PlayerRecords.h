@@ -16,6 +16,8 @@ struct skin_Info;
 // What the player owns across all lives.
 
 struct PlayerData {
+  PlayerData();
+
   std::string PlayerId;
   int Atma = 0;  ///< Soul crystals, the currency between lives.
   bool IsNewPlayer = true;

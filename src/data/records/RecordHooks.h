@@ -12,7 +12,6 @@ namespace qingya {
 struct RecordHooks {
   static RecordHooks& Instance();
 
-  Callback<const std::string&> showMessage;
   /// Plays the sound effect of that name.
   Callback<const std::string&> playSound;
   /// What the red dots of that type announce may have changed.

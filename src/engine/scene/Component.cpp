@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "engine/scene/Scene.h"
+#include "engine/system/Log.h"
 
 namespace qingya {
 
@@ -16,10 +17,11 @@ void Component::SetEnabled(bool value) {
   Sync();
 }
 
+// A step that fails must not cut short the activation of the other components, or the load that built them.
 void Component::Sync() {
   if (!isCreated && node->IsActiveInHierarchy()) {
     isCreated = true;
-    OnCreate();
+    Log::Guard("creating: ", [this] { OnCreate(); });
   }
   // Read afresh: the creation step may have switched the node off again.
   const bool shouldLive = isEnabled && node->IsActiveInHierarchy();
@@ -27,9 +29,9 @@ void Component::Sync() {
   isLive = shouldLive;
   if (isLive) {
     Scene::Instance().Schedule(*this);
-    OnEnable();
+    Log::Guard("enabling: ", [this] { OnEnable(); });
   } else {
-    OnDisable();
+    Log::Guard("disabling: ", [this] { OnDisable(); });
   }
 }
 

@@ -27,7 +27,8 @@ struct PointerEvent {
   Ref<Node> pressed;
 };
 
-/// A behaviour attached to a node. The scene calls the steps below; an override calls its base's.
+/// A behaviour attached to a node. The scene calls the steps below, and logs one that throws. An override
+/// calls its base class's step, but never those of `Component` itself.
 class Component : public Object {
  public:
   Node& GetNode() const { return *node; }

@@ -52,7 +52,7 @@ void Scene::FreeDestroyed() {
   for (std::size_t i = 0; i < doomed.size(); ++i) {
     Node* node = doomed[i].Get();
     if (!node || !node->parent) continue;
-    Log::Guard("disabling: ", [&] { node->SetActive(false); });
+    node->SetActive(false);
     node->RunDestroySteps();
     node->Detach();
   }

@@ -37,7 +37,9 @@ class Callback {
   Callback() = default;
   Callback(std::nullptr_t) {}
   template <HandlerOf<Args...> F>
-  requires(!std::is_same_v<F, Callback>) Callback(F handler) : function(Adapt(std::move(handler))) {}
+  requires(!std::is_same_v<F, Callback>) Callback(F handler) : function(Adapt(std::move(handler))) {
+    if constexpr (std::is_pointer_v<F>) tag.object = reinterpret_cast<const void*>(handler);
+  }
   template <HandlerOf<Args...> F>
   Callback(Bound<F> bound) : function(Adapt(std::move(bound.function))), tag(std::move(bound.tag)) {}
 
@@ -52,7 +54,7 @@ class Callback {
     (*running)(std::forward<Args>(args)...);
   }
 
-  /// True for copies of one callback, and for two bindings of the same method on the same object.
+  /// True for copies of one callback, for one plain function, and for the same method on the same object.
   bool operator==(const Callback& other) const {
     if (function == other.function) return true;
     return tag.object && tag.object == other.tag.object && tag.method == other.tag.method &&

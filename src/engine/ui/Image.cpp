@@ -51,7 +51,7 @@ void Image::Load(LayoutReader& in) {
 
 void Image::SetSprite(SpritePtr value) {
   sprite = std::move(value);
-  awaitedSprite.clear();
+  if (!std::exchange(awaitedSprite, {}).empty()) SetEnabled(true);
   InvalidateMesh();
   if (sprite) FitToSprite();
 }

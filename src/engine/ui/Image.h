@@ -24,7 +24,8 @@ class Image : public Graphic {
 
   void Load(LayoutReader& in) override;
 
-  /// The sprite that was last asked for and has not arrived; an earlier load that finishes is ignored.
+  /// The sprite that was last asked for and has not arrived; an earlier load that finishes is ignored. The
+  /// image is disabled meanwhile, and `SetSprite` ends the wait.
   std::string awaitedSprite;
 
  protected:

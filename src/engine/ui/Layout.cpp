@@ -198,7 +198,7 @@ Node* Layout::Instantiate(std::string_view key, Node& parent) {
     LayoutElement element = Expand(scope.file.Root(), scope);
     root = Build(element);
     LoadComponents(element);
-  } catch (const AssetError& fault) {
+  } catch (const std::exception& fault) {
     Log::Error("{}", fault.what());
     return nullptr;
   }

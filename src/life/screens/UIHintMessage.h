@@ -10,6 +10,10 @@ namespace qingya {
 class UIHintMessage : public UIBase {
  public:
   void Init(const std::string& mes);
+
+ protected:
+  /// No fade: each new toast would make those on screen blink.
+  void ShowAnim() override { SetActive(true); }
 };
 
 /// One pooled toast: it rises into view, holds, and rises out.

@@ -5,6 +5,7 @@
 #include "data/records/RecordHooks.h"
 #include "data/records/RecordTest.h"
 #include "framework/EventSystem.h"
+#include "framework/UIHooks.h"
 
 namespace qingya {
 
@@ -14,7 +15,7 @@ RecordTest::RecordTest() {
     EventSystem::Register(id, [this, id] { events.push_back(id); });
   }
   RecordHooks& hooks = RecordHooks::Instance();
-  hooks.showMessage = [this](const std::string& text) { toasts.push_back(text); };
+  UIHooks::Instance().showToast = [this](const std::string& text) { toasts.push_back(text); };
   hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
   hooks.updateRedPoint = [this](RedPointType type) { redPoints.push_back(type); };
 }
