@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/Time.h"
+#include "support/TemporaryFolder.h"
 
 namespace qingya {
 namespace {
-
-std::string MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "qingya-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-  return pattern;
-}
 
 auto Containing(std::string_view text) {
   return [text](const std::string& line) { return line.find(text) != std::string::npos; };

@@ -10,6 +10,9 @@ namespace {
 constexpr int kMargin = 1;
 constexpr int kLargestGlyph = 400;
 
+/// The typeface's fine strokes would fade at small sizes, above all when they are light on dark.
+std::uint8_t Thicken(int coverage) { return coverage + coverage * (255 - coverage) / 320; }
+
 }  // namespace
 
 GlyphAtlas& GlyphAtlas::Instance() { return RunLocal<GlyphAtlas>(); }
@@ -49,7 +52,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Bitmap& picture, int left, int top) {
 
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x)
-      pixels.At(shelfEnd + kMargin + x, shelfTop + kMargin + y).a = picture.At(x, y).a;
+      pixels.At(shelfEnd + kMargin + x, shelfTop + kMargin + y).a = Thicken(picture.At(x, y).a);
   }
   const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
   const Glyph glyph{
