@@ -28,6 +28,8 @@ class BattleManager : public MonoSingleton<BattleManager> {
 
   bool HasBegun() const { return phase != Phase::New; }
   bool IsDecided() const { return phase >= Phase::Decided; }
+  /// Against a normal enemy, in a life.
+  bool IsOrdinary() const { return !isMiJing && foe.difficulty == Difficulty::kNormal; }
   int BoutCount() const { return boutCount; }
 
   void Load(LayoutReader& in) override;
