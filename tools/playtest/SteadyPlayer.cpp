@@ -107,7 +107,7 @@ bool SteadyPlayer::ActOn(const std::string& panel) {
   if (const auto habit = habits.find(panel); habit != habits.end()) return (this->*habit->second)();
   const auto answers = kPlainAnswers.find(panel);
   if (answers == kPlainAnswers.end()) return Tap({"close", "closeVideo"});
-  if (panel == "UIDramaLife" && Tap({"get"})) return true;
+  if (panel == "UIDramaLife" && Tap({"redPoint"})) return true;
   return std::ranges::any_of(answers->second, [this](std::string_view name) { return Tap({name}); });
 }
 

@@ -31,7 +31,7 @@ void Text::Load(LayoutReader& in) {
   fitsHeight = GetNode().HasOpenHeight();
   std::string written;
   if (!in.Read("text", written)) return;
-  for (std::size_t at; (at = written.find("\\n")) != written.npos;) written.replace(at, 2, "\n");
+  for (std::size_t at; (at = written.find("\\n")) != written.npos;) written.erase(at, 1)[at] = '\n';
   SetText(std::move(written));
 }
 
