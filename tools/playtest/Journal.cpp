@@ -71,6 +71,7 @@ void Journal::WatchProgress() {
   std::vector<int> now{HistoryDataManager::Data().playCount,
                        PlayerDataManager::Data().Atma,
                        DramaDataManager::Data().passDramaCount,
+                       run.choicesMade,
                        character.locksId,
                        character.roleLevel,
                        character.fairyStone,

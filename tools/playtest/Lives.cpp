@@ -35,7 +35,10 @@ nlohmann::ordered_json Report(const PlayRun& run, const Journal& journal, int st
           {"ages", each(&Journal::Life::age)},
           {"taps", each(&Journal::Life::taps)},
           {"endings", each(&Journal::Life::ending)},
-          {"battles", {{"fought", journal.battles.fought}, {"won", journal.battles.won}, {"out_of_bouts", journal.battles.outOfBouts}}},
+          {"battles",
+           {{"fought", journal.battles.fought},
+            {"won", journal.battles.won},
+            {"out_of_bouts", journal.battles.outOfBouts}}},
           {"panels", run.panelsSeen},
           {"frame_p99_ms", Rounded(Percentile99(run.frameMilliseconds))},
           {"first_opening_ms", Rounded(run.firstOpeningMilliseconds)},
@@ -60,7 +63,8 @@ bool PlayLives(const LivesOptions& options) {
     if (journal.SecondsWithoutProgress() < dawdle + kStallSeconds) continue;
     ++stalls;
     const UIBase* front = PlayRun::FrontPanel();
-    fmt::print("seed {}: no way forward on {}\n", options.seed, front ? PlayRun::NameOf(*front) : "an empty screen");
+    fmt::print("seed {}: no way forward on {}\n", options.seed,
+               front ? PlayRun::NameOf(*front) : "an empty screen");
     run.PrintLastActions();
   }
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

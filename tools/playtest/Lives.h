@@ -11,7 +11,8 @@ struct LivesOptions {
   bool tellsStory = false;
 };
 
-/// Plays lives from a fresh save and prints their figures as one line of JSON. False after an error or a stall.
+/// Plays lives from a fresh save and prints their figures as one line of JSON. False after an error or a
+/// stall.
 bool PlayLives(const LivesOptions& options);
 
 }  // namespace qingya

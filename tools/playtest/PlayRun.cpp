@@ -20,7 +20,7 @@ namespace {
 constexpr std::int64_t kFirstLaunch = 1741147200;
 constexpr int kUtcOffsetSeconds = 8 * 3600;
 constexpr std::size_t kActionsKept = 30;
-constexpr int kFramesPerUntimedDrawing = 97;
+constexpr int kFramesPerUntimedDrawing = 499;
 
 std::string PathOf(const Node& node) {
   const Node* parent = node.Parent();
@@ -79,11 +79,13 @@ void PlayRun::Step(int count) {
     const auto start = std::chrono::steady_clock::now();
     engine->Step(kFrameSeconds);
     if (isTiming || frames % kFramesPerUntimedDrawing == 0) drawList.Build(Scene::Instance().Root(), 0.75f);
-    const float spent = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const float spent =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (isTiming) frameMilliseconds.push_back(spent);
 
     for (const UIBase* panel : isLoading ? UIManager::Panels() : std::vector<UIBase*>()) {
-      if (panelsSeen.insert(NameOf(*panel)).second) firstOpeningMilliseconds = std::max(firstOpeningMilliseconds, spent);
+      if (panelsSeen.insert(NameOf(*panel)).second)
+        firstOpeningMilliseconds = std::max(firstOpeningMilliseconds, spent);
     }
     if (onFrame) onFrame();
   }
@@ -93,6 +95,7 @@ bool PlayRun::Tap(Node& control) {
   const std::optional<Vec2> point = Player::PointOn(control);
   if (!point) return false;
   continueTaps += control.name == "continueBtn";
+  choicesMade += control.name == "optionItem";
   TapAt(*point, PathOf(control));
   return true;
 }

@@ -61,6 +61,7 @@ class PlayRun {
   /// Of the slowest frame in which a panel was shown for the first time.
   float firstOpeningMilliseconds = 0;
   int continueTaps = 0;
+  int choicesMade = 0;
 
  private:
   void Launch(std::int64_t clockSeconds);

@@ -15,7 +15,8 @@ constexpr int kOffersPerQuit = 30;
 
 void RandomPlayer::Act() {
   if (run.HasQuit() || dice.OneIn(kActsPerRestart)) {
-    return run.Restart(dice.OneIn(2) ? PlayRun::Exit::Clean : PlayRun::Exit::Crash, dice.Below(4) * dice.Below(40));
+    return run.Restart(dice.OneIn(2) ? PlayRun::Exit::Clean : PlayRun::Exit::Crash,
+                       dice.Below(4) * dice.Below(40));
   }
   if (calm > 0) {
     --calm;
@@ -46,6 +47,8 @@ void RandomPlayer::TapSomething() {
   }
 }
 
-Vec2 RandomPlayer::AnyPoint() { return kCanvasRect.At({dice.Below(1000) / 1000.f, dice.Below(1000) / 1000.f}); }
+Vec2 RandomPlayer::AnyPoint() {
+  return kCanvasRect.At({dice.Below(1000) / 1000.f, dice.Below(1000) / 1000.f});
+}
 
 }  // namespace qingya

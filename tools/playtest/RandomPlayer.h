@@ -8,7 +8,8 @@ namespace qingya {
 /// plays sensibly, or it would never see the later screens.
 class RandomPlayer {
  public:
-  RandomPlayer(PlayRun& run, SteadyPlayer& steady, std::uint64_t seed) : run(run), steady(steady), dice(~seed) {}
+  RandomPlayer(PlayRun& run, SteadyPlayer& steady, std::uint64_t seed)
+      : run(run), steady(steady), dice(~seed) {}
 
   void Act();
 

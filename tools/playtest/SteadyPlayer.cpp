@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/StringExtension.h"
+#include "framework/ToggleExt.h"
 #include "growth/Talents.h"
 #include "life/ItemTrade.h"
 #include "life/screens/AwardItem.h"
@@ -48,7 +49,8 @@ const std::map<std::string, std::vector<std::string_view>> kPlainAnswers{
 bool CostsVideo(const Node& control) {
   const auto* image = control.GetComponent<Image>();
   if (image && image->SpriteName() == "ui_video") return true;
-  return std::ranges::any_of(control.Children(), [](const Node* child) { return child->IsActive() && CostsVideo(*child); });
+  return std::ranges::any_of(control.Children(),
+                             [](const Node* child) { return child->IsActive() && CostsVideo(*child); });
 }
 
 bool IsGain(std::string_view powerChange) { return powerChange.starts_with('+') && powerChange != "+0"; }
@@ -74,16 +76,20 @@ std::optional<TalentType> AffordableTrack() {
   return best;
 }
 
-std::string NameOf(const GameItemPtr& item) { return fmt::format("{} {} x{}", fmt::ptr(item.get()), item->id, item->count); }
+std::string NameOf(const GameItemPtr& item) {
+  return fmt::format("{} {} x{}", fmt::ptr(item.get()), item->id, item->count);
+}
 
 }  // namespace
 
 void SteadyPlayer::Act() {
-  if (std::exchange(life, HistoryDataManager::Data().playCount) != HistoryDataManager::Data().playCount) errandsRun.clear();
+  if (std::exchange(life, HistoryDataManager::Data().playCount) != HistoryDataManager::Data().playCount)
+    errandsRun.clear();
   const UIBase* panel = PlayRun::FrontPanel();
   front = panel ? PlayRun::NameOf(*panel) : "";
   const bool isPuzzled = run.Seconds() - lastTapAt > kPatienceSeconds && front != "UIBattlePopup";
-  if (panel && !panel->isHide && (ActOn(front) || (isPuzzled && TapAnythingFree()))) lastTapAt = run.Seconds();
+  if (panel && !panel->isHide && (ActOn(front) || (isPuzzled && TapAnythingFree())))
+    lastTapAt = run.Seconds();
   run.Step(kFramesBetweenLooks);
 }
 
@@ -115,7 +121,8 @@ bool SteadyPlayer::Tap(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     for (Node* control : Player::FindAll(fmt::format("{}/{}", front, name))) {
       const auto* selectable = control->GetComponent<Selectable>();
-      if ((!selectable || selectable->IsInteractable()) && !CostsVideo(*control) && run.Tap(*control)) return true;
+      if ((!selectable || selectable->IsInteractable()) && !CostsVideo(*control) && run.Tap(*control))
+        return true;
     }
   }
   return false;
@@ -143,15 +150,18 @@ bool SteadyPlayer::ChooseOption() {
 bool SteadyPlayer::IsNew(const std::string& errand) { return errandsRun.insert(errand).second; }
 
 bool SteadyPlayer::AtHome() {
-  const bool wantsTalent = AffordableTrack() && IsNew(fmt::format("talents for {}", PlayerDataManager::Data().Atma));
+  const bool wantsTalent =
+      AffordableTrack() && IsNew(fmt::format("talents for {}", PlayerDataManager::Data().Atma));
   return Tap({wantsTalent ? "talent" : "start"});
 }
 
 bool SteadyPlayer::BuyTalents() {
   const std::optional<TalentType> track = AffordableTrack();
   if (!track) return Tap({"close2"});
-  Tap({fmt::format("toggleGroup[{}]", static_cast<int>(*track))});
-  run.Wait(0.6f);
+  for (Node* tab : Player::FindAll("UITalent/toggleGroup")) {
+    if (tab->GetComponent<ToggleExt>()->Index() == static_cast<int>(*track)) run.Tap(*tab);
+  }
+  run.Wait(1);
   return Tap({"unLock"});
 }
 
@@ -175,18 +185,22 @@ bool SteadyPlayer::Live() {
   const GameData& character = GameDataManager::Data();
   const GameKnapsackData& knapsack = character.knapsackData;
   for (const GameItemList* list : {&knapsack.gameItems, &knapsack.equipItems, &knapsack.skillItems}) {
-    if (std::ranges::any_of(*list, [this](const auto& item) { return NeedsAttention(item); })) return Tap({"knapsackBtn"});
+    if (std::ranges::any_of(*list, [this](const auto& item) { return NeedsAttention(item); }))
+      return Tap({"knapsackBtn"});
   }
-  if (Player::CanTap("UIGame/getAward") && IsNew(fmt::format("task at {}", character.age))) return Tap({"getAward"});
+  if (Player::CanTap("UIGame/getAward") && IsNew(fmt::format("task at {}", character.age)))
+    return Tap({"getAward"});
   if (IsNew(fmt::format("life path in realm {}", character.RoleLevelRealm()))) return Tap({"lifeBtn"});
   const bool mayExplore = Player::Has("UIGame/experience") && ExperienceDataManager::IsChallenge();
-  if (mayExplore && IsNew(fmt::format("secret realm at level {}", character.roleLevel))) return Tap({"experience"});
+  if (mayExplore && IsNew(fmt::format("secret realm at level {}", character.roleLevel)))
+    return Tap({"experience"});
   return Tap({"continueBtn"});
 }
 
 bool SteadyPlayer::ChooseSecretRealm() {
   run.Wait(1);
-  const bool mayGo = ExperienceDataManager::IsChallenge() && IsNew(fmt::format("entry at {}", GameDataManager::Data().age));
+  const bool mayGo =
+      ExperienceDataManager::IsChallenge() && IsNew(fmt::format("entry at {}", GameDataManager::Data().age));
   return (mayGo && Tap({"go"})) || Tap({"close"});
 }
 
@@ -212,10 +226,12 @@ bool SteadyPlayer::WeighItem() {
   const std::string verdict = Player::Has(change) ? Player::TextOf(change) : "";
   const bool isBetter = IsGain(verdict.substr(std::min(verdict.find_first_of("+-"), verdict.size())));
   if (const std::optional<int> price = NumberIn("UIEquipInfoPopup/price")) {
-    const bool mayBuy = GameDataManager::IsHaveFairyStone(*price) && IsNew(fmt::format("buy {}", Player::TextOf(front)));
+    const bool mayBuy =
+        GameDataManager::IsHaveFairyStone(*price) && IsNew(fmt::format("buy {}", Player::TextOf(front)));
     return (mayBuy && Tap({"buyAndEquip"})) || Tap({"bg"});
   }
-  const bool isFirstLook = IsNew(fmt::format("wear at {}: {}", GameDataManager::Data().age, Player::TextOf(front)));
+  const bool isFirstLook =
+      IsNew(fmt::format("wear at {}: {}", GameDataManager::Data().age, Player::TextOf(front)));
   return (isBetter && isFirstLook && Tap({"equip"})) || Tap({"sell", "use", "discard", "bg"});
 }
 
@@ -235,9 +251,13 @@ bool SteadyPlayer::Shop() {
   return Tap({"close2"});
 }
 
-bool SteadyPlayer::Fight() { return !GameDataManager::Data().isSpeedUp && IsNew("speed up") && Tap({"speedUp"}); }
+bool SteadyPlayer::Fight() {
+  return !GameDataManager::Data().isSpeedUp && IsNew("speed up") && Tap({"speedUp"});
+}
 
-bool SteadyPlayer::FaceTribulation() { return PickMainSkill() || ChooseOption() || Tap({"close", "breakBtn"}); }
+bool SteadyPlayer::FaceTribulation() {
+  return PickMainSkill() || ChooseOption() || Tap({"close", "jumpAnim"});
+}
 
 bool SteadyPlayer::PickMainSkill() {
   Node* card = dice.Pick(Player::FindAll(front + "/select"));

@@ -9,7 +9,8 @@
 namespace qingya {
 
 /// Plays sensibly and watches no videos: wears what is better, takes what is free, buys talents and enters
-/// secret realms. It looks at the records to decide, as a person would read the screen, but acts only by taps.
+/// secret realms. It looks at the records to decide, as a person would read the screen, but acts only by
+/// taps.
 class SteadyPlayer {
  public:
   SteadyPlayer(PlayRun& run, std::uint64_t seed) : run(run), dice(seed) {}

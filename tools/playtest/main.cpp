@@ -13,7 +13,8 @@
 namespace qingya {
 namespace {
 
-constexpr const char* kUsage = R"(usage: playtest lives [--count N] [--seed S] [--policy steady|random] [--story]
+constexpr const char* kUsage =
+    R"(usage: playtest lives [--count N] [--seed S] [--policy steady|random] [--story]
        playtest shots DIR
 )";
 

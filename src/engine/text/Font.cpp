@@ -1,7 +1,10 @@
 #include "engine/text/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -17,6 +20,16 @@ constexpr int kMeasuringSize = 512;
 
 bool IsIdeograph(char32_t character) { return character >= 0x4e00 && character <= 0x9fff; }
 
+/// Empty when the file cannot be read. Through a stream every new glyph would cost dozens of system calls.
+std::span<char> MapFile(const char* path) {
+  const int file = open(path, O_RDONLY | O_CLOEXEC);
+  if (file < 0) return {};
+  const std::size_t size = lseek(file, 0, SEEK_END);
+  void* bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+  close(file);
+  return bytes == MAP_FAILED ? std::span<char>() : std::span(static_cast<char*>(bytes), size);
+}
+
 }  // namespace
 
 Font& Font::Instance() { return RunLocal<Font>(); }
@@ -27,14 +40,18 @@ Font::Font() {
 }
 
 Font::~Font() {
-  for (const Face& face : faces) TTF_CloseFont(face.handle);
+  for (const Face& face : faces) {
+    TTF_CloseFont(face.handle);
+    munmap(face.file.data(), face.file.size());
+  }
   TTF_Quit();
 }
 
 TTF_Font* Font::FaceAt(int pixelSize, bool isBold) {
   Face& face = faces[isBold];
   if (!face.handle) {
-    face.handle = TTF_OpenFont(kFiles[isBold], pixelSize);
+    face.file = MapFile(kFiles[isBold]);
+    face.handle = TTF_OpenFontRW(SDL_RWFromConstMem(face.file.data(), face.file.size()), SDL_TRUE, pixelSize);
     if (!face.handle) {
       throw std::runtime_error(
           fmt::format("the font {} is missing; install fonts-lxgw-wenkai", kFiles[isBold]));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/Bitmap.h"
@@ -35,6 +36,7 @@ class Font {
   struct Face {
     _TTF_Font* handle = nullptr;
     int pixelSize = 0;
+    std::span<char> file;
   };
 
   _TTF_Font* FaceAt(int pixelSize, bool isBold);
