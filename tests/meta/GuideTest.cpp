@@ -163,8 +163,10 @@ TEST_F(Guide, EarlyTapsAreSwallowedButTheStepEventIsNot) {
 
 TEST_F(Guide, QuittingDuringAGuideCountsItAsSeen) {
   Die();
-  RestartEngine();
-  StartGame();
+  for (int launch = 0; launch < 2; ++launch) {
+    RestartEngine();
+    StartGame();
+  }
   EXPECT_THAT(Record().FinishGuideList, ElementsAre(DieGuide));
   Trigger(DieGuide);
   EXPECT_FALSE(GuideManager::IsDoing());
@@ -188,6 +190,15 @@ TEST_F(Guide, GuideThatCannotBeLoadedIsFinished) {
   EXPECT_TRUE(TakeError("next"));
   EXPECT_TRUE(GuideManager::IsFinishGuide(BoxGuide));
   EXPECT_FALSE(Player::Has("GuideUI"));
+}
+
+TEST_F(Guide, GuideWhosePopupCannotBeLoadedIsFinished) {
+  Assets::Instance().Provide(AssetKind::Layout, "GuideUI", "<GuideUI/>");
+  Trigger(BoxGuide);
+  Step(5);
+  EXPECT_TRUE(TakeError("GuideUI"));
+  EXPECT_TRUE(GuideManager::IsFinishGuide(BoxGuide));
+  EXPECT_FALSE(GuideManager::IsDoing());
 }
 
 TEST_F(Guide, MissingScreensAndTipsAreLoggedAndTheGuideGoesOn) {

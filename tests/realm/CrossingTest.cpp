@@ -40,21 +40,50 @@ std::vector<Route> RoutesOver(const NodeMap& map) {
 /// The parameter is a secret realm.
 class Crossing : public RealmTest, public testing::WithParamInterface<int> {
  protected:
-  /// Taps whatever asks for it until the expedition is over.
-  void Cross(Route route) {
+  Crossing() { GameDataManager::SetRoleLevel(StaticData::GetInfo<experience_Info>(GetParam())->Level); }
+
+  static std::vector<const experience_dt_Info*> Maps() {
+    return StaticData::GetInfoListWhere<experience_dt_Info>(
+        [](const experience_dt_Info& map) { return map.MapName == GetParam(); });
+  }
+
+  void Enter(const experience_dt_Info& map) {
+    MakeMighty();
+    TapGo(GetParam() - 1);
+    ASSERT_TRUE(WaitUntil([] { return Run().id != 0; }));
+    ExperienceGameDataManager::SetMapID(map.ID);
+    ChooseFaction();
+    FindStones(kLoot);
+    stonesOnEntry = Role().fairyStone;
+    hasMetExit = false;
+  }
+
+  /// Taps whatever asks for it until the expedition is over or a battle is lost. Returns the ways not taken.
+  Route Cross(Route route) {
     constexpr int kMostTaps = 600;
-    for (int tap = 0; tap < kMostTaps && UIManager::GetBase<UIExperience>(); ++tap) {
+    for (int tap = 0; tap < kMostTaps; ++tap) {
+      if (!UIManager::GetBase<UIExperience>() || Player::Has("UIExperienceFail")) break;
       if (!AnswerPopup() && !AnswerBox(route) && Player::CanTap("UIExperience/continueBtn")) {
         player.Tap("UIExperience/continueBtn");
       }
       Wait(0.3f);
     }
-    EXPECT_TRUE(route.empty()) << "a junction was never reached";
+    return route;
+  }
+
+  void CollectLoot() {
+    ASSERT_TRUE(WaitForHome());
+    EXPECT_GT(Role().fairyStone - stonesOnEntry, kLoot / 2);
+    Wait(2);
+    player.Tap("UIAwardPopup/bg");
   }
 
   bool hasMetExit = false;
 
  private:
+  /// Far more than the events of a run give or take.
+  static constexpr int kLoot = 10'000'000;
+
   bool AnswerPopup() {
     for (const char* control :
          {"UISettlementPopup/close", "UIExperienceBless/sure", "UIExperienceSkillPopup/sure",
@@ -79,28 +108,37 @@ class Crossing : public RealmTest, public testing::WithParamInterface<int> {
     if (isJunction) route.erase(route.begin());
     return true;
   }
+
+  int stonesOnEntry = 0;
 };
 
 TEST_P(Crossing, EveryLineOfEveryMapLeadsToTheExit) {
-  const experience_Info& secret = *StaticData::GetInfo<experience_Info>(GetParam());
-  GameDataManager::SetRoleLevel(secret.Level);
-  for (const experience_dt_Info* map : StaticData::GetInfoList<experience_dt_Info>()) {
-    if (map->MapName != secret.ID) continue;
+  for (const experience_dt_Info* map : Maps()) {
     for (const Route& route : RoutesOver(NodeMap(*map))) {
       SCOPED_TRACE(fmt::format("map {}, ways {}", map->ID, fmt::join(route, " ")));
-      MakeMighty();
-      TapGo(secret.ID - 1);
-      ASSERT_TRUE(WaitUntil([] { return Run().id != 0; }));
-      ExperienceGameDataManager::SetMapID(map->ID);
-      ChooseFaction();
-      FindStones(1);
-      hasMetExit = false;
-      Cross(route);
-      ASSERT_TRUE(WaitForHome());
+      Enter(*map);
+      EXPECT_TRUE(Cross(route).empty()) << "a junction was never reached";
       EXPECT_TRUE(hasMetExit);
-      Wait(2);
-      player.Tap("UIAwardPopup/bg");
+      CollectLoot();
     }
+  }
+}
+
+TEST_P(Crossing, EveryMapPaysItsLootWhenGivenUpOrLost) {
+  for (const experience_dt_Info* map : Maps()) {
+    SCOPED_TRACE(fmt::format("map {}", map->ID));
+    Enter(*map);
+    player.Tap("UIExperience/experience");
+    player.Tap("UIExperienceExit/exitBtn");
+    CollectLoot();
+
+    Enter(*map);
+    GameDataManager::SetProperty(1, 1, 1, 1);
+    ExperienceGameDataManager::SetMaxHp(1);
+    ExperienceGameDataManager::SetHP(1);
+    Cross(RoutesOver(NodeMap(*map)).front());
+    player.Tap("UIExperienceFail/start");
+    CollectLoot();
   }
 }
 

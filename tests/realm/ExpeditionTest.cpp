@@ -1,6 +1,7 @@
 #include "battle/screens/UIBattlePopup.h"
 #include "life/screens/UIEquipInfoPopup.h"
 #include "life/screens/UIGame.h"
+#include "meta/guide/GuideManager.h"
 #include "meta/screens/UIGoldfinger.h"
 #include "realm/ExperienceManager.h"
 #include "realm/RealmTest.h"
@@ -157,6 +158,15 @@ TEST_F(Expedition, ChestEquipmentCanBeWornOnlyIfTheKnapsackTookIt) {
   EXPECT_TRUE(Run().gameItems.empty());
 }
 
+TEST_F(Expedition, AChestWhoseItemCannotBeShownStillCloses) {
+  EnterRealm();
+  Panel<UIExperience>().Map().ShowBox(MakeGameItem({.id = -1, .type = GameItemType::Prop}), false, false);
+  Wait(2);
+  EXPECT_TRUE(TakeError("-1"));
+  Continue();
+  EXPECT_EQ(BoxCount(), 2);
+}
+
 TEST_F(Expedition, AtHalfHealthHealingIsOfferedAndTheBattleOpensOnce) {
   EnterRealm();
   FindStones(120);
@@ -216,12 +226,18 @@ TEST_F(Expedition, ALostBossBattleCanBeFoughtAgainOnceAndThenEndsTheRunWithItsLo
   EXPECT_TRUE(Player::Sees("秘境挑战失败"));
 }
 
-TEST_F(Expedition, ADefeatCanLeadToTheSystemScreen) {
+TEST_F(Expedition, ADefeatCanLeadToTheSystemScreenWhoseGuideWaitsForTheLoot) {
+  GuideManager::Init();
   EnterRealm();
+  FindStones(70);
   LoseBossBattle();
   player.Tap("UIExperienceFail/systemBtn");
   ASSERT_TRUE(WaitFor<UIGoldfinger>());
   EXPECT_EQ(Run().id, 0);
+  Wait(2);
+  EXPECT_FALSE(GuideManager::IsDoing());
+  player.Tap("UIAwardPopup/bg");
+  EXPECT_TRUE(WaitUntil(GuideManager::IsDoing));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ bool GuideManager::IsFinishAllGuide() {
 // The screen that an interrupted guide explained is gone, so the guide counts as seen.
 void GuideManager::Rollback() {
   const GuideState& state = GuideDataManager::Data().GuideState;
-  if (state.isDoing) GuideDataManager::FinishGuide(state.type);
+  if (state.isDoing && !IsFinishGuide(state.type)) GuideDataManager::FinishGuide(state.type);
 }
 
 void GuideManager::JuDgeGuide() {
@@ -52,6 +52,14 @@ void GuideManager::StartGuide(GuideType type) {
   GuideDataManager::SaveGuideState(true);
   GuideDataManager::SaveGuideState(type);
   UIManager::ShowAsynPopUp<GuideUI>([type](GuideUI& panel) { panel.Init(type); });
+  FinishIfPanelFails(type);
+}
+
+// Without its popup a guide could never end, and would keep every other from starting.
+void GuideManager::FinishIfPanelFails(GuideType type) {
+  if (UIManager::GetBase<GuideUI>()) return;
+  if (!UIManager::IsLoading()) return FinishGuide(type);
+  AfterFrames(1, [type] { FinishIfPanelFails(type); });
 }
 
 void GuideManager::FinishGuide(GuideType type) {

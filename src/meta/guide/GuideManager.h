@@ -28,6 +28,7 @@ class GuideManager : public CSingleton<GuideManager> {
  private:
   static void Rollback();
   static void JuDgeGuide();
+  static void FinishIfPanelFails(GuideType type);
   static EventHandler Trigger() { return Bind(&Instance(), &GuideManager::TriggerGuide); }
 
   void TriggerGuide(EventMessage message);

@@ -38,7 +38,11 @@ void UIGoldfinger::Load(LayoutReader& in) {
 }
 
 void UIGoldfinger::OnStart() {
-  EventSystem::Broadcast(Const::Event_SystemStoreGuide, static_cast<int>(GuideType::SystemStoreGuide));
+  // After a lost expedition the popup with its loot lies over what the guide points at.
+  UIManager::AddNullPopAction(Bind(this, [this] {
+    if (isHide) return;
+    EventSystem::Broadcast(Const::Event_SystemStoreGuide, static_cast<int>(GuideType::SystemStoreGuide));
+  }));
   if (Main::kIsEgg)
     AddPointerEventLingger(merchant, PointerKind::Click, Bind(this, &UIGoldfinger::ClickMerchant));
 }

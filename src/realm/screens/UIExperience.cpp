@@ -29,6 +29,7 @@ namespace qingya {
 namespace {
 
 constexpr float kScrollSeconds = 0.25f;
+constexpr float kWaitingAlpha = 0.5f;
 
 template <class... Panels>
 void DestroyPanels() {
@@ -65,7 +66,7 @@ void UIExperience::ForEachListener(void (*apply)(int, const EventHandler&)) {
 }
 
 void UIExperience::Show() {
-  isCanContinue = true;
+  ContinueDrama();
   UIBase::Show();
   ContinueClick();
   UpdateRole();
@@ -85,6 +86,11 @@ void UIExperience::Hide() {
 bool UIExperience::CanContinue() const {
   return isCanContinue && !isLeaving && !scrollTween.IsActive() && boxesLoading == 0 &&
          !UIManager::IsLoading() && !map->IsShowingBox();
+}
+
+void UIExperience::SetCanContinue(bool canContinue) {
+  isCanContinue = canContinue;
+  continueBtn->GetNode().SetAlpha(canContinue ? 1 : kWaitingAlpha);
 }
 
 void UIExperience::ContinueClick() {
@@ -107,7 +113,7 @@ void UIExperience::AddTextBoxItem(Callback<ExpTextBoxItem&> fill) {
   Loader().InstantiateObjectAsync<ExpTextBoxItem>("ExpTextBoxItem", textGroup,
                                                   [this, fill](ExpTextBoxItem& item) {
                                                     --boxesLoading;
-                                                    isCanContinue = true;
+                                                    ContinueDrama();
                                                     fill(item);
                                                     isScrollBottom = true;
                                                     AudioManager::Play("plot");

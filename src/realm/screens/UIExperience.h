@@ -44,8 +44,9 @@ class UIExperience : public UIBase {
 
   void ForEachListener(void (*apply)(int id, const EventHandler& handler));
   bool CanContinue() const;
-  void ContinueDrama() { isCanContinue = true; }
-  void PauseDrama() { isCanContinue = false; }
+  void SetCanContinue(bool canContinue);
+  void ContinueDrama() { SetCanContinue(true); }
+  void PauseDrama() { SetCanContinue(false); }
   void AddTextBoxItem(Callback<ExpTextBoxItem&> fill);
   void ScrollChanged(Vec2 position);
   void UpdateRole();

@@ -168,8 +168,9 @@ void UIExperienceMap::OpenBox(BoxAnim& chest, AwardItem& slot, const GameItemPtr
           slot.SetActive(true);
         }));
   const Callback<UIEquipInfoPopup&> fillCard = Bind(this, [=, this](UIEquipInfoPopup& card) {
-    card.Init(gameItem, !isInKnapsack, true);
+    // Set first: a card that cannot show its item closes at once, and an open chest holds the log.
     card.SetCloseAction(Bind(this, &UIExperienceMap::CloseBox));
+    card.Init(gameItem, !isInKnapsack, true);
   });
   After(kCardDelay, Bind(this, [fillCard] { UIManager::ShowAsynPopUp<UIEquipInfoPopup>(fillCard); }));
 }
