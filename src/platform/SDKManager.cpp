@@ -72,6 +72,12 @@ void TrackOnce(const std::string& key, const std::string& value) {
   if (IsTrackEvent(value)) TrackEvent(key, value, TrackEventType::Once);
 }
 
+bool TrackUnrecorded(const std::string& key, const std::string& value) {
+  if (!IsTrackEvent(value)) return false;
+  TrackEvent(key, value);
+  return true;
+}
+
 std::string GameVersion() { return Application::Version(); }
 
 std::string PrivacyPolicyURL() {

@@ -27,6 +27,8 @@ void TrackEvent(const std::string& key, const std::string& mesValue,
 bool IsTrackEvent(const std::string& value);
 /// Sends `value` at most once per installation.
 void TrackOnce(const std::string& key, const std::string& value);
+/// Sends a value that was never recorded as sent, and leaves it unrecorded. Returns whether it was sent.
+bool TrackUnrecorded(const std::string& key, const std::string& value);
 
 std::string GameVersion();
 /// The address in the settings, or else that of the page that ships with the game.

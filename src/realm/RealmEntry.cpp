@@ -54,7 +54,7 @@ void BeginRun(const experience_Info& info, const experience_dt_Info& map) {
   HistoryDataManager::AddExperienceCount(info.ID);
   const int entries = HistoryDataManager::GetExperienceCount(info.ID);
   const std::string value = fmt::format("secret_times_{}_{}", info.ID, entries);
-  if (entries <= kTrackedEntries && SDKManager::IsTrackEvent(value)) SDKManager::TrackEvent("lv", value);
+  if (entries <= kTrackedEntries) SDKManager::TrackUnrecorded("lv", value);
 }
 
 }  // namespace qingya::RealmEntry

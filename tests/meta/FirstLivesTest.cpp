@@ -29,18 +29,21 @@ class FirstLives : public GameTest {
     for (int level = 1; level <= 12; ++level)
       levels += fmt::format("\n{},练气,badge_realm_1,前期,40,10,100", level);
 
-    FixtureTables::Install("main", "ID,FloorLimit,UpperLimit,OutsideZX,OutsideMain,BoxInterval\n1,1,99,zx_1,main_1,40");
+    FixtureTables::Install(
+        "main", "ID,FloorLimit,UpperLimit,OutsideZX,OutsideMain,BoxInterval\n1,1,99,zx_1,main_1,40");
     FixtureTables::Install("zx_1", years);
     FixtureTables::Install("main_1", years);
     FixtureTables::Install("EXP", levels);
     FixtureTables::Install("enter_mj", "ID");
-    FixtureTables::Install("dujie",
-                           "ID,Level,Des,Light,Reward,Option1,OptionEffect1\n"
-                           "first,1,云来,,,硬接,\nsecond,2,云来,,,硬接,doom\ndoom,0,雷落,3;1,11:-99999999,硬接,");
-    FixtureTables::Install("m_fate",
-                           fmt::format("ID,Type,Money,EffectType,EffectParam0,EffectParam1,EffectParam2,EffectParam3,icon\n"
-                                       "1,1,10,{},{},,,,talent_power\n2,0,10,1,10,3,2,3,talent_rebirth",
-                                       static_cast<int>(TalentEffectType::InitialStrength), kTalentPower));
+    FixtureTables::Install(
+        "dujie",
+        "ID,Level,Des,Light,Reward,Option1,OptionEffect1\n"
+        "first,1,云来,,,硬接,\nsecond,2,云来,,,硬接,doom\ndoom,0,雷落,3;1,11:-99999999,硬接,");
+    FixtureTables::Install(
+        "m_fate",
+        fmt::format("ID,Type,Money,EffectType,EffectParam0,EffectParam1,EffectParam2,EffectParam3,icon\n"
+                    "1,1,10,{},{},,,,talent_power\n2,0,10,1,10,3,2,3,talent_rebirth",
+                    static_cast<int>(TalentEffectType::InitialStrength), kTalentPower));
   }
 
   static const GameData& Role() { return GameDataManager::Data(); }
@@ -127,8 +130,9 @@ TEST_F(FirstLives, ANewPlayerBreaksThroughDiesGrowsAndIsGuidedOnceAtEachFirstSig
   Visit("UIMainPanel/system");
 
   RestartEngine();
-  EXPECT_THAT(GuideDataManager::Data().FinishGuideList,
-              testing::ElementsAre(SystemStoreGuide, DramaRecordGuide, BoxGuide, DieGuide, TalentGuide, ShopGuide));
+  EXPECT_THAT(
+      GuideDataManager::Data().FinishGuideList,
+      testing::ElementsAre(SystemStoreGuide, DramaRecordGuide, BoxGuide, DieGuide, TalentGuide, ShopGuide));
 }
 
 }  // namespace

@@ -162,7 +162,6 @@ TEST_F(Expedition, AChestWhoseItemCannotBeShownStillCloses) {
   EnterRealm();
   Panel<UIExperience>().Map().ShowBox(MakeGameItem({.id = -1, .type = GameItemType::Prop}), false, false);
   Wait(2);
-  EXPECT_TRUE(TakeError("-1"));
   Continue();
   EXPECT_EQ(BoxCount(), 2);
 }

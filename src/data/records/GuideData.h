@@ -40,7 +40,8 @@ class GuideDataManager : public DataManagerBase<GuideData> {
  public:
   static bool IsFinished(GuideType type) { return Contains(Data().FinishGuideList, type); }
   static void FinishGuide(GuideType type) {
-    if (!AddToSet(&GuideData::FinishGuideList, type)) Log::Error("重复完成引导");
+    // No fault: an interrupted guide is finished at every launch until another has run.
+    if (!AddToSet(&GuideData::FinishGuideList, type)) Log::Info("重复完成引导");
   }
 
   static void SaveGuideState(bool isDoing) { Update(Data().GuideState.isDoing, isDoing); }

@@ -20,9 +20,6 @@ void DramaSceneBase::ShowAnim() {
   Tweens::Fade(this, 1, kFadeSeconds);
 }
 
-void TrackOpening(int step) {
-  const std::string value = fmt::format("guide_5_{}", step);
-  if (SDKManager::IsTrackEvent(value)) SDKManager::TrackEvent("guide", value);
-}
+void TrackOpening(int step) { SDKManager::TrackUnrecorded("guide", fmt::format("guide_5_{}", step)); }
 
 }  // namespace qingya

@@ -4,16 +4,6 @@
 #include "platform/SDKManager.h"
 
 namespace qingya {
-namespace {
-
-/// Sends a value that has never been recorded as sent, without recording it.
-bool TrackUnrecorded(const std::string& value) {
-  if (!SDKManager::IsTrackEvent(value)) return false;
-  SDKManager::TrackEvent("guide", value);
-  return true;
-}
-
-}  // namespace
 
 QINGYA_COMPONENT(UIDramaLife);
 
@@ -29,14 +19,14 @@ void UIDramaLife::OnCreate() {
 
 void UIDramaLife::Show() {
   UIBase::Show();
-  if (!TrackUnrecorded("guide_5_20")) TrackUnrecorded("enter_peak");
+  if (!SDKManager::TrackUnrecorded("guide", "guide_5_20")) SDKManager::TrackUnrecorded("guide", "enter_peak");
   int realm = static_cast<int>(itemGroup.size());
   for (const Ref<LifeAwardItem>& item : itemGroup) item->Init(realm--);
 }
 
 void UIDramaLife::Click() {
   Hide();
-  TrackUnrecorded("guide_5_21");
+  SDKManager::TrackUnrecorded("guide", "guide_5_21");
 }
 
 }  // namespace qingya

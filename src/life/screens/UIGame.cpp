@@ -225,7 +225,7 @@ void UIGame::UpdateExperienceBtn() {
   if (!experience->GetNode().IsActive()) {
     if (realms.empty() || Role().roleLevel < realms.front()->Level) return;
     experience->SetActive(true);
-    if (SDKManager::IsTrackEvent("unlock_secret")) SDKManager::TrackEvent("guide", "unlock_secret");
+    SDKManager::TrackUnrecorded("guide", "unlock_secret");
   }
   if (!ExperienceDataManager::IsChallenge()) ExperienceDataManager::UpdateCount();
 }

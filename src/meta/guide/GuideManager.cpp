@@ -29,7 +29,7 @@ bool GuideManager::IsFinishAllGuide() {
 // The screen that an interrupted guide explained is gone, so the guide counts as seen.
 void GuideManager::Rollback() {
   const GuideState& state = GuideDataManager::Data().GuideState;
-  if (state.isDoing && !IsFinishGuide(state.type)) GuideDataManager::FinishGuide(state.type);
+  if (state.isDoing) GuideDataManager::FinishGuide(state.type);
 }
 
 void GuideManager::JuDgeGuide() {

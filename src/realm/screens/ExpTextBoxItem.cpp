@@ -16,7 +16,10 @@ QINGYA_COMPONENT(ExpTextBoxItem);
 
 void ExpTextBoxItem::Load(LayoutReader& in) { QINGYA_FIND(in, btnGroup, ageTag, age, des); }
 
-void ExpTextBoxItem::Init(const std::string& text) { des->SetText(StringExtension::ToConversionSpace(text)); }
+void ExpTextBoxItem::Init(const std::string& text, const std::string& option, Action clickAction) {
+  des->SetText(StringExtension::ToConversionSpace(text));
+  if (!option.empty()) CreateOption(option, std::move(clickAction));
+}
 
 void ExpTextBoxItem::Init(const TextBoxInfo& row) {
   info = row;
@@ -39,13 +42,17 @@ void ExpTextBoxItem::ShowOptions() {
 void ExpTextBoxItem::ShowRweard() {
   const std::string text = ExperienceManager::Instance().GetReward(info.reward, ',');
   if (text == ExperienceManager::kExitExperience) {
-    CreateOption("退出秘境", false, Bind(this, [this] {
-                   UIExperience::ExitExperience<UIGame>();
-                   Recycle();
-                 }));
+    CreateOption("退出秘境", UIExperience::ExitExperience<UIGame>);
   } else if (!text.empty()) {
     des->Append(fmt::format("\n【{}】", text));
   }
+}
+
+void ExpTextBoxItem::CreateOption(const std::string& text, Action clickAction) {
+  CreateOption(text, false, Bind(this, [this, clickAction] {
+                 clickAction();
+                 Recycle();
+               }));
 }
 
 void ExpTextBoxItem::CreateOption(const std::string& text, bool isAd, Action clickAction) {

@@ -74,7 +74,7 @@ void UIExperience::Show() {
   UpdateAward();
   map->Init();
   UIManager::ShowAsynPopUp<UIExperienceSkill>();
-  if (SDKManager::IsTrackEvent("enter_secret")) SDKManager::TrackEvent("guide", "enter_secret");
+  SDKManager::TrackUnrecorded("guide", "enter_secret");
 }
 
 void UIExperience::Hide() {
@@ -104,8 +104,8 @@ void UIExperience::CreateDramaItem(const TextBoxInfo& info) {
   AddTextBoxItem([info](ExpTextBoxItem& item) { item.Init(info); });
 }
 
-void UIExperience::CreateDramaItem(const std::string& des) {
-  AddTextBoxItem([des](ExpTextBoxItem& item) { item.Init(des); });
+void UIExperience::CreateDramaItem(const std::string& des, const std::string& option, Action clickAction) {
+  AddTextBoxItem([=](ExpTextBoxItem& item) { item.Init(des, option, clickAction); });
 }
 
 void UIExperience::AddTextBoxItem(Callback<ExpTextBoxItem&> fill) {

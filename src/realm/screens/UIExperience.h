@@ -26,7 +26,7 @@ class UIExperience : public UIBase {
 
   void ContinueClick();
   void CreateDramaItem(const TextBoxInfo& info);
-  void CreateDramaItem(const std::string& des);
+  void CreateDramaItem(const std::string& des, const std::string& option = {}, Action clickAction = {});
   UIExperienceMap& Map() const { return *map; }
 
   void Show() override;

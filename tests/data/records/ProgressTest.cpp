@@ -188,7 +188,7 @@ TEST_F(LastingProgress, WhatHappensOnceIsNotedOnce) {
     TrackEventDataManager::AddEvent("guide_1");
     DouYinDataManager::SetIsSideBarEnter(true);
   }
-  EXPECT_TRUE(TakeError("重复完成引导"));
+  EXPECT_TRUE(HasLogged("重复完成引导"));
   EXPECT_THAT(GuideDataManager::Data().FinishGuideList, ElementsAre(GuideType::BoxGuide));
   EXPECT_THAT(TrackEventDataManager::Data().eventDic, ElementsAre(std::pair("guide_1", 1)));
   EXPECT_THAT(events, ElementsAre(Const::Event_SidebarChange));
