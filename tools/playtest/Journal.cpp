@@ -19,6 +19,16 @@
 namespace qingya {
 namespace {
 
+constexpr double kStallSeconds = 60;
+constexpr double kLongestLifeSeconds = 3 * 3600;
+
+template <class... Values>
+std::size_t HashOf(const Values&... values) {
+  std::size_t hash = 0;
+  ((hash = hash * 1'000'003 + std::hash<Values>()(values)), ...);
+  return hash;
+}
+
 double ResidentMib() {
   long total = 0;
   long resident = 0;
@@ -46,11 +56,15 @@ Journal::Journal(PlayRun& run, bool tellsStory) : run(run) {
 void Journal::WatchLife() {
   const GameData& character = GameDataManager::Data();
   if (HistoryDataManager::Data().playCount > std::ssize(lives)) {
-    current.taps = run.continueTaps - std::exchange(tapsBeforeLife, run.continueTaps);
+    const int taps = run.taps["continueBtn"];
+    current.taps = taps - std::exchange(tapsBeforeLife, taps);
     current.rssMib = ResidentMib();
     lives.push_back(current);
+    states.clear();
   } else if (character.IsLifeInProgress()) {
     current = {character.RoleLevelRealm(), character.age, 0, LikelyEnding(character)};
+  } else {
+    lifeBeganAt = run.Seconds();
   }
 }
 
@@ -68,19 +82,24 @@ void Journal::WatchProgress() {
   const GameData& character = GameDataManager::Data();
   const ExperienceGameData& expedition = ExperienceGameDataManager::Data();
   const Ref<BattleManager> battle = BattleManager::Existing();
-  std::vector<int> now{HistoryDataManager::Data().playCount,
-                       PlayerDataManager::Data().Atma,
-                       DramaDataManager::Data().passDramaCount,
-                       run.choicesMade,
-                       character.locksId,
-                       character.roleLevel,
-                       character.fairyStone,
-                       character.knapsackData.ItemCount(),
-                       expedition.id,
-                       expedition.hp,
-                       static_cast<int>(std::hash<std::string>()(expedition.nowDramaID)),
-                       battle ? battle->BoutCount() : 0};
-  if (std::exchange(progress, now) != now) lastProgressAt = run.Seconds();
+  const std::size_t story = HashOf(HistoryDataManager::Data().playCount, character.age,
+                                   DramaDataManager::Data().passDramaCount, expedition.nowDramaID);
+  const std::size_t state =
+      HashOf(story, run.lastChoice, PlayerDataManager::Data().Atma, character.locksId, character.roleLevel,
+             character.fairyStone, character.knapsackData.ItemCount(), expedition.id, expedition.hp,
+             battle ? battle->BoutCount() : 0);
+  storySteps += std::exchange(storyPoint, story) != story;
+  if (states.insert(state).second) lastProgressAt = run.Seconds();
+}
+
+void Journal::ExpectProgress() {
+  states.clear();
+  WatchProgress();
+  storySteps = 0;
+}
+
+bool Journal::IsStalled() const {
+  return run.Seconds() - lastProgressAt > kStallSeconds || run.Seconds() - lifeBeganAt > kLongestLifeSeconds;
 }
 
 void Journal::TellStory() {

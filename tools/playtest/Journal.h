@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,13 @@ class Journal {
   /// `tellsStory` prints every story box.
   Journal(PlayRun& run, bool tellsStory);
 
-  /// Game seconds since anything of the character, a battle or an expedition last changed.
-  double SecondsWithoutProgress() const { return run.Seconds() - lastProgressAt; }
+  /// Whether play has come to nothing new for a minute, or a life has gone on for hours. Going round in
+  /// circles is no progress, and neither is tapping the same option again.
+  bool IsStalled() const;
+  /// Begins the minute afresh, after play that was not meant to get anywhere.
+  void ExpectProgress();
+  /// How often the story, of a life or a secret realm, has moved on since then.
+  int StorySteps() const { return storySteps; }
 
   std::vector<Life> lives;
   Battles battles;
@@ -46,7 +52,11 @@ class Journal {
   Life current;
   int tapsBeforeLife = 0;
   Ref<Component> countedBattle;
-  std::vector<int> progress;
+  double lifeBeganAt = 0;
+  std::size_t storyPoint = 0;
+  int storySteps = 0;
+  /// Hashes of the states that this life has been in.
+  std::set<std::size_t> states;
   double lastProgressAt = 0;
   Ref<Node> lastToldBox;
 };

@@ -9,10 +9,6 @@
 namespace qingya {
 namespace {
 
-constexpr double kStallSeconds = 60;
-/// The random player may dawdle this long before it has to show that there is still a way forward.
-constexpr double kDawdleSeconds = 20;
-
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 float Percentile99(std::vector<float> values) {
@@ -22,7 +18,7 @@ float Percentile99(std::vector<float> values) {
   return *at;
 }
 
-nlohmann::ordered_json Report(const PlayRun& run, const Journal& journal, int stalls, double realSeconds) {
+nlohmann::ordered_json Report(PlayRun& run, const Journal& journal, int stalls, double realSeconds) {
   const auto each = [&](auto field) {
     auto list = nlohmann::ordered_json::array();
     for (const Journal::Life& life : journal.lives) list.push_back(std::invoke(field, life));
@@ -39,6 +35,7 @@ nlohmann::ordered_json Report(const PlayRun& run, const Journal& journal, int st
            {{"fought", journal.battles.fought},
             {"won", journal.battles.won},
             {"out_of_bouts", journal.battles.outOfBouts}}},
+          {"videos", {{"watched", run.taps["claimVideo"]}, {"closed_early", run.taps["closeVideo"]}}},
           {"panels", run.panelsSeen},
           {"frame_p99_ms", Rounded(Percentile99(run.frameMilliseconds))},
           {"first_opening_ms", Rounded(run.firstOpeningMilliseconds)},
@@ -53,14 +50,13 @@ bool PlayLives(const LivesOptions& options) {
   PlayRun run(options.seed);
   Journal journal(run, options.tellsStory);
   SteadyPlayer steady(run, options.seed);
-  RandomPlayer random(run, steady, options.seed);
+  RandomPlayer random(run, journal, steady, options.seed);
 
   int stalls = 0;
   while (std::ssize(journal.lives) < options.count && run.errors.empty() && stalls == 0) {
     run.isTiming = journal.lives.empty();
-    const double dawdle = options.isRandom ? kDawdleSeconds : 0;
-    journal.SecondsWithoutProgress() < dawdle || run.HasQuit() ? random.Act() : steady.Act();
-    if (journal.SecondsWithoutProgress() < dawdle + kStallSeconds) continue;
+    options.isRandom ? random.Act() : steady.Act();
+    if (!journal.IsStalled()) continue;
     ++stalls;
     const UIBase* front = PlayRun::FrontPanel();
     fmt::print("seed {}: no way forward on {}\n", options.seed,

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/UIManager.h"
 #include "life/Main.h"
+#include "support/AllRecords.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -21,12 +23,6 @@ constexpr std::int64_t kFirstLaunch = 1741147200;
 constexpr int kUtcOffsetSeconds = 8 * 3600;
 constexpr std::size_t kActionsKept = 30;
 constexpr int kFramesPerUntimedDrawing = 499;
-
-std::string PathOf(const Node& node) {
-  const Node* parent = node.Parent();
-  if (node.GetComponent<UIBase>() || !parent) return node.name;
-  return node.name.empty() ? PathOf(*parent) : PathOf(*parent) + "/" + node.name;
-}
 
 UIBase* FrontPanelBelow(const Node& parent) {
   for (int i = parent.ChildCount() - 1; i >= 0; --i) {
@@ -43,7 +39,8 @@ UIBase* FrontPanelBelow(const Node& parent) {
 PlayRun::PlayRun(std::uint64_t seed) : dataFolder(MakeTemporaryFolder()), seed(seed) {
   Log::SetEnabled(false);
   Log::SetListener([this](Log::Level level, const std::string& line) {
-    if (level == Log::Level::Error) Fail(line);
+    const bool isExpected = expectedError && line.find(*expectedError) != line.npos;
+    if (level == Log::Level::Error && !isExpected) Fail(line);
   });
   Launch(kFirstLaunch);
 }
@@ -63,12 +60,23 @@ void PlayRun::Launch(std::int64_t clockSeconds) {
   Main::Launch();
 }
 
-void PlayRun::Restart(Exit exit, int hoursLater) {
+void PlayRun::Restart(Exit exit, int hoursLater, const std::function<void()>& meanwhile) {
   Note(exit == Exit::Clean ? "quit and launched again" : "killed and launched again");
   const std::int64_t now = Clock::NowMilliseconds() / 1000;
   if (exit == Exit::Clean) engine->Quit();
   engine.reset();
+  if (meanwhile) meanwhile();
   Launch(now + hoursLater * 3600);
+}
+
+void PlayRun::SwitchAway() {
+  Note("switched away");
+  Application::Instance().onBackground();
+  for (const auto& [name, text] : AllRecords::Snapshot()) {
+    std::ifstream file(std::filesystem::path(dataFolder) / name);
+    const std::string saved(std::istreambuf_iterator<char>(file), {});
+    if (saved != text) Fail(fmt::format("{} holds {} and not {}", name, saved, text));
+  }
 }
 
 bool PlayRun::HasQuit() { return Application::Instance().IsQuitting(); }
@@ -77,7 +85,8 @@ void PlayRun::Step(int count) {
   for (int i = 0; i < count; ++i, ++frames) {
     const bool isLoading = UIManager::IsLoading();
     const auto start = std::chrono::steady_clock::now();
-    engine->Step(kFrameSeconds);
+    engine->Step(frameSeconds);
+    seconds += frameSeconds;
     if (isTiming || frames % kFramesPerUntimedDrawing == 0) drawList.Build(Scene::Instance().Root(), 0.75f);
     const float spent =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -94,8 +103,8 @@ void PlayRun::Step(int count) {
 bool PlayRun::Tap(Node& control) {
   const std::optional<Vec2> point = Player::PointOn(control);
   if (!point) return false;
-  continueTaps += control.name == "continueBtn";
-  choicesMade += control.name == "optionItem";
+  ++taps[control.name];
+  if (control.name == "optionItem") lastChoice = Player::TextOf(control);
   TapAt(*point, PathOf(control));
   return true;
 }
@@ -107,6 +116,15 @@ bool PlayRun::Tap(std::string_view path) {
 void PlayRun::TapAt(Vec2 point, const std::string& what) {
   Note(fmt::format("tapped {} at {:.0f},{:.0f}", what, point.x, point.y));
   player.TapAt(point);
+}
+
+void PlayRun::Hold(Node& control, float time) {
+  const Vec2 point = Player::PointOn(control).value();
+  Note(fmt::format("held {} for {:.2f} s", PathOf(control), time));
+  Input::Instance().Press(point);
+  Wait(time);
+  Input::Instance().Release(point);
+  Step();
 }
 
 void PlayRun::Drag(Vec2 from, Vec2 to) {
@@ -121,6 +139,12 @@ void PlayRun::ScrollTowards(const ScrollView& list, const Node& part) {
 }
 
 UIBase* PlayRun::FrontPanel() { return FrontPanelBelow(Scene::Instance().Root()); }
+
+std::string PlayRun::PathOf(const Node& node) {
+  const Node* parent = node.Parent();
+  if (node.GetComponent<UIBase>() || !parent) return node.name;
+  return node.name.empty() ? PathOf(*parent) : PathOf(*parent) + "/" + node.name;
+}
 
 void PlayRun::Note(const std::string& action) {
   if (lastActions.size() == kActionsKept) lastActions.pop_front();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,16 +21,18 @@ class ScrollView;
 /// The real game without a window, on a fresh save of its own, with a note of all that goes wrong.
 class PlayRun {
  public:
-  static constexpr float kFrameSeconds = 1.f / 60;
   enum class Exit { Clean, Crash };
 
   explicit PlayRun(std::uint64_t seed);
   ~PlayRun();
 
   void Step(int frames = 1);
-  void Wait(float seconds) { Step(static_cast<int>(seconds / kFrameSeconds) + 1); }
-  /// Ends the game and launches it again on the same save, some hours later.
-  void Restart(Exit exit, int hoursLater);
+  void Wait(float time) { Step(static_cast<int>(time / frameSeconds) + 1); }
+  /// Ends the game and launches it again on the same save, some hours later. `meanwhile` runs in between.
+  void Restart(Exit exit, int hoursLater, const std::function<void()>& meanwhile = {});
+
+  /// The window loses the focus. It is a fault if a file then differs from its record.
+  void SwitchAway();
 
   static bool HasQuit();
 
@@ -37,6 +40,8 @@ class PlayRun {
   bool Tap(Node& control);
   bool Tap(std::string_view path);
   void TapAt(Vec2 point, const std::string& what);
+  /// A tap whose release comes only after a while, by when the control may be gone.
+  void Hold(Node& control, float time);
   void Drag(Vec2 from, Vec2 to);
   /// One turn of the wheel over the list.
   void ScrollTowards(const ScrollView& list, const Node& part);
@@ -44,12 +49,18 @@ class PlayRun {
   /// The panel that lies above all others and takes taps; null when there is none.
   static UIBase* FrontPanel();
   static std::string NameOf(const UIBase& panel) { return panel.GetNode().name; }
+  /// From its panel downward.
+  static std::string PathOf(const Node& node);
 
   /// Game seconds over all launches.
-  double Seconds() const { return frames * static_cast<double>(kFrameSeconds); }
+  double Seconds() const { return seconds; }
   void Fail(const std::string& problem);
   void PrintLastActions() const;
 
+  const std::string dataFolder;
+  float frameSeconds = 1.f / 60;
+  /// Logged errors that contain this are no fault.
+  std::optional<std::string> expectedError;
   /// Runs after every frame.
   std::function<void()> onFrame;
   /// Whether frames also build their draw list and are timed. Otherwise only a few build it.
@@ -60,19 +71,21 @@ class PlayRun {
   std::vector<float> frameMilliseconds;
   /// Of the slowest frame in which a panel was shown for the first time.
   float firstOpeningMilliseconds = 0;
-  int continueTaps = 0;
-  int choicesMade = 0;
+  /// By the name of the control.
+  std::map<std::string, int> taps;
+  /// The words on the option that was chosen last.
+  std::string lastChoice;
 
  private:
   void Launch(std::int64_t clockSeconds);
   void Note(const std::string& action);
 
-  const std::string dataFolder;
   std::uint64_t seed;
   std::optional<Engine> engine;
   Player player{[this] { Step(); }};
   DrawList drawList;
   std::int64_t frames = 0;
+  double seconds = 0;
   std::deque<std::string> lastActions;
 };
 

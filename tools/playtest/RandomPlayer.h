@@ -1,27 +1,38 @@
 #pragma once
 
+#include <map>
+
+#include "Journal.h"
 #include "SteadyPlayer.h"
 
 namespace qingya {
 
-/// Taps anything at any moment, taps twice, drags, closes videos early and restarts the game. In between it
-/// plays sensibly, or it would never see the later screens.
+/// Has fits of mischief, in which it taps anything at any moment, taps twice, holds, drags, closes videos
+/// early and restarts the game, at any frame rate. After each it plays sensibly until the story has moved on:
+/// that shows that there was still a way forward, and takes it to the later screens.
 class RandomPlayer {
  public:
-  RandomPlayer(PlayRun& run, SteadyPlayer& steady, std::uint64_t seed)
-      : run(run), steady(steady), dice(~seed) {}
+  RandomPlayer(PlayRun& run, Journal& journal, SteadyPlayer& steady, std::uint64_t seed)
+      : run(run), journal(journal), steady(steady), dice(~seed) {}
 
+  /// One sensible act, or a whole fit.
   void Act();
 
  private:
+  bool FeelsLikeMischief();
+  void MakeMischief();
+  void Restart();
+  Node* PickControl();
   void TapSomething();
   Vec2 AnyPoint();
 
   PlayRun& run;
+  Journal& journal;
   SteadyPlayer& steady;
   Dice dice;
-  /// How many more sensible acts come before the next fit of mischief.
-  int calm = 0;
+  /// What it knows least tempts it most.
+  std::map<std::string, int> fitsByPanel;
+  std::map<std::string, int> tapsByControl;
 };
 
 }  // namespace qingya

@@ -9,6 +9,7 @@
 #include "data/tables/GrowthRows.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/StaticData.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -21,7 +22,7 @@
 namespace qingya {
 namespace {
 
-constexpr int kFramesBetweenLooks = 8;
+constexpr float kSecondsBetweenLooks = 0.12f;
 /// After this long without a tap that it has a habit for, the player tries whatever is there.
 constexpr float kPatienceSeconds = 12;
 
@@ -51,6 +52,12 @@ bool CostsVideo(const Node& control) {
   if (image && image->SpriteName() == "ui_video") return true;
   return std::ranges::any_of(control.Children(),
                              [](const Node* child) { return child->IsActive() && CostsVideo(*child); });
+}
+
+/// One that somebody else has started.
+bool IsVideoPlaying() {
+  const Node& root = Scene::Instance().Root();
+  return root.Child(root.ChildCount() - 1).name == "VideoCard";
 }
 
 bool IsGain(std::string_view powerChange) { return powerChange.starts_with('+') && powerChange != "+0"; }
@@ -88,9 +95,12 @@ void SteadyPlayer::Act() {
   const UIBase* panel = PlayRun::FrontPanel();
   front = panel ? PlayRun::NameOf(*panel) : "";
   const bool isPuzzled = run.Seconds() - lastTapAt > kPatienceSeconds && front != "UIBattlePopup";
-  if (panel && !panel->isHide && (ActOn(front) || (isPuzzled && TapAnythingFree())))
+  if (IsVideoPlaying()) {
+    run.Tap("VideoCard/claimVideo");
+  } else if (panel && !panel->isHide && (ActOn(front) || (isPuzzled && TapAnythingFree()))) {
     lastTapAt = run.Seconds();
-  run.Step(kFramesBetweenLooks);
+  }
+  run.Wait(kSecondsBetweenLooks);
 }
 
 bool SteadyPlayer::ActOn(const std::string& panel) {
@@ -130,7 +140,9 @@ bool SteadyPlayer::Tap(std::initializer_list<std::string_view> names) {
 
 bool SteadyPlayer::TapAnythingFree() {
   std::vector<Node*> controls = Player::Controls();
-  std::erase_if(controls, [](const Node* control) { return CostsVideo(*control); });
+  // Giving the life up would hide a dead end.
+  std::erase_if(controls,
+                [](const Node* control) { return CostsVideo(*control) || control->name == "quit"; });
   return !controls.empty() && run.Tap(*dice.Pick(controls));
 }
 

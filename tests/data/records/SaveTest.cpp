@@ -3,26 +3,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
-#include "data/records/AccountRecords.h"
-#include "data/records/BoxData.h"
-#include "data/records/DramaData.h"
-#include "data/records/ExperienceData.h"
-#include "data/records/GameData.h"
-#include "data/records/GameTask.h"
-#include "data/records/GuideData.h"
-#include "data/records/HistoryData.h"
-#include "data/records/LifeFlagRecords.h"
 #include "data/records/LifeReset.h"
-#include "data/records/PlayerRecords.h"
-#include "data/records/PropData.h"
 #include "data/records/RecordTest.h"
-#include "data/records/RewardRecords.h"
-#include "data/records/ShopRecords.h"
-#include "data/records/TalentData.h"
 #include "engine/system/Application.h"
 #include "engine/system/Time.h"
+#include "support/AllRecords.h"
 
 namespace qingya {
 namespace {
@@ -33,22 +19,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsNull;
 using testing::NotNull;
-
-template <class... Records>
-struct RecordList {
-  /// The text of every record as it is in memory, by file name.
-  static std::map<std::string, std::string> Snapshot() {
-    return {{std::string(Records::kRecordName) + ".dat",
-             RecordCodec<Records>::Encode(DataManagerBase<Records>::Data())}...};
-  }
-};
-
-using AllRecords =
-    RecordList<AccountData, BoxData, DouYinData, DramaData, DramaRecordData, EggData, ExperienceData,
-               ExperienceGameData, FateData, GameData, GameTask, GiftGode, GoldFingerData, GuideData,
-               HandData, HistoryData, HistoryTaskData, KnapsackData, LifeData, NpcData, OptionsData,
-               PlayerData, PropData, RineeData, RoleCreationData, SDKData, SignData, SystemData, TalentData,
-               TimeTravelData, TrackEventData>;
 
 class Saving : public RecordTest {
  protected:

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "playtest/Journal.h"
+#include "playtest/SteadyPlayer.h"
+#include "support/AllRecords.h"
+
+namespace qingya {
+namespace {
+
+namespace fs = std::filesystem;
+using Exit = PlayRun::Exit;
+using Files = std::map<std::string, std::string>;
+using testing::IsEmpty;
+
+/// The shipped game in the steady player's hands, some way into its first life.
+class WholeGame : public testing::Test {
+ protected:
+  static constexpr int kSeed = 7;
+
+  WholeGame() {
+    run.isTiming = false;
+    run.frameSeconds = 0.1f;
+  }
+  void SetUp() override { ASSERT_TRUE(PlayOn(25)); }
+  void TearDown() override { EXPECT_THAT(run.errors, IsEmpty()); }
+
+  /// False when the story does not move on that many times.
+  [[nodiscard]] bool PlayOn(int storySteps) {
+    journal.ExpectProgress();
+    while (journal.StorySteps() < storySteps && !journal.IsStalled() && run.errors.empty()) steady.Act();
+    return journal.StorySteps() >= storySteps;
+  }
+
+  Files ReadRecordFiles() const {
+    Files files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(run.dataFolder)) {
+      if (entry.path().extension() != ".dat" && entry.path().extension() != ".bad") continue;
+      std::ifstream file(entry.path());
+      files[entry.path().filename()].assign(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+  }
+
+  void WriteFolder(const Files& files) const {
+    fs::remove_all(run.dataFolder);
+    fs::create_directory(run.dataFolder);
+    for (const auto& [name, text] : files) std::ofstream(fs::path(run.dataFolder) / name) << text;
+  }
+
+  /// A copy of this process plays on, saving all the while, until it is killed.
+  void PlayInAProcessThatIsKilled(int microseconds) {
+    const pid_t game = fork();
+    ASSERT_NE(game, -1);
+    if (game == 0) {
+      alarm(30);  // It must not outlive a test that fails to kill it.
+      run.onFrame = &SaveManager::Save;
+      while (true) steady.Act();
+    }
+    usleep(microseconds);
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it died by itself";
+  }
+
+  PlayRun run{kSeed};
+  Journal journal{run, false};
+  SteadyPlayer steady{run, kSeed};
+};
+
+TEST_F(WholeGame, QuittingAndRelaunchingLosesNothing) {
+  for (int round = 0; round < 4; ++round) {
+    const Files played = AllRecords::Snapshot();
+    run.Restart(Exit::Clean, 0);
+    EXPECT_EQ(AllRecords::Snapshot(), played);
+    ASSERT_TRUE(PlayOn(30));
+  }
+}
+
+TEST_F(WholeGame, AGameKilledAtAnyMomentCanBePlayedOn) {
+  Dice dice(kSeed);
+  for (int round = 0; round < 8; ++round) {
+    PlayInAProcessThatIsKilled(dice.Below(300'000));
+    run.Restart(Exit::Crash, 0);
+    AllRecords::Snapshot();  // Reads every file; an unreadable one is an error.
+    ASSERT_TRUE(PlayOn(3));
+  }
+}
+
+TEST_F(WholeGame, ADamagedRecordIsSetAsideAndTheGameGoesOnWithTheOthers) {
+  const Files sound = AllRecords::Snapshot();
+  int turn = 0;
+  for (const auto& [name, text] : sound) {
+    SCOPED_TRACE(name);
+    const std::array<std::string, 3> damages{"\xff\x01garbage", text.substr(0, text.size() / 2), "[1,2]"};
+    Files files = sound;
+    files[name] = damages[turn++ % damages.size()];
+    run.expectedError = fs::path(name).stem().string() + "存档读取错误";
+    run.Restart(Exit::Crash, 0, [&] { WriteFolder(files); });
+    run.Wait(0.5f);
+    AllRecords::Snapshot();  // Some records are not read until they are needed.
+
+    Files found = ReadRecordFiles();
+    files[name + ".bad"] = std::exchange(files[name], found[name]);
+    EXPECT_EQ(found.size(), files.size());
+    for (const auto& [file, expected] : files) EXPECT_EQ(found[file], expected) << file;
+    ASSERT_TRUE(PlayOn(2));
+  }
+}
+
+TEST_F(WholeGame, WithoutAWritableFolderPlayGoesOnAndIsSavedOnceThereIsOne) {
+  run.expectedError = "存档写入失败";
+  run.Restart(Exit::Clean, 0, [this] {
+    fs::remove_all(run.dataFolder);
+    std::ofstream(run.dataFolder) << "a file in the folder's place";
+  });
+  ASSERT_TRUE(PlayOn(25));
+
+  fs::remove(run.dataFolder);
+  run.expectedError.reset();
+  run.Wait(2 * SaveManager::kBatchSeconds);
+  const Files played = AllRecords::Snapshot();
+  run.Restart(Exit::Crash, 0);
+  EXPECT_EQ(AllRecords::Snapshot(), played);
+}
+
+TEST_F(WholeGame, GoingRoundInCirclesIsAStall) {
+  journal.ExpectProgress();
+  for (int second = 0; second < 65; ++second) {
+    EXPECT_TRUE(second > 55 || !journal.IsStalled());
+    PlayerDataManager::Data().Atma = second % 2;
+    run.Wait(0.95f);
+  }
+  EXPECT_TRUE(journal.IsStalled());
+}
+
+}  // namespace
+}  // namespace qingya
