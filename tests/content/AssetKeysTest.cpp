@@ -4,7 +4,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentAssets = EngineTest;
+using ContentAssets = EngineTest;
 using SheetColumns = std::pair<const char*, const char*>;
 
 constexpr int kWeapon = 0;
@@ -18,7 +18,7 @@ void ExpectShipped(AssetKind kind, std::string_view keys) {
   }
 }
 
-TEST_F(DISABLED_ContentAssets, EverySpriteThatARowNamesIsShipped) {
+TEST_F(ContentAssets, EverySpriteThatARowNamesIsShipped) {
   const SheetColumns pictures[] = {
       {"EXP element_Name", "Image"},
       {"LevelInfo", "ICON ICON2"},
@@ -43,14 +43,14 @@ TEST_F(DISABLED_ContentAssets, EverySpriteThatARowNamesIsShipped) {
   Rows("zx_1")["InsetList"].Entries().ExpectAssets(AssetKind::Sprite);
 }
 
-TEST_F(DISABLED_ContentAssets, EverySpriteThatTheCodeNamesIsShipped) {
+TEST_F(ContentAssets, EverySpriteThatTheCodeNamesIsShipped) {
   ExpectShipped(AssetKind::Sprite,
                 "zhuxian yinyuan jiban tisheng xiajiang dj_31 dj_32 wq1_00 xuanyun "
                 "lle_qd lle_xg lle_jy lle_boss lle_hf lle_qy lle_bx1 lle_bx2 lle_sd "
                 "lle_b lle_y lle_l lle_x lle_s2 lle_f");
 }
 
-TEST_F(DISABLED_ContentAssets, EveryLifePeakRewardHasAGreyIcon) {
+TEST_F(ContentAssets, EveryLifePeakRewardHasAGreyIcon) {
   for (const Row& reward : Rows("plot_jl")) {
     const int type = reward.Int("GetType");
     Cell icon = reward.At("GetType");
@@ -63,7 +63,7 @@ TEST_F(DISABLED_ContentAssets, EveryLifePeakRewardHasAGreyIcon) {
   }
 }
 
-TEST_F(DISABLED_ContentAssets, EveryFigureAndEffectHasALayout) {
+TEST_F(ContentAssets, EveryFigureAndEffectHasALayout) {
   Rows("skin")["Sit Battle Thunder"].ExpectAssets(AssetKind::Layout);
   const Rows monsters("F_monster_y F_monster_y_mj");
   monsters["ModelName"].ExpectAssets(AssetKind::Layout).ExpectAssets(AssetKind::Skeleton);
@@ -73,7 +73,7 @@ TEST_F(DISABLED_ContentAssets, EveryFigureAndEffectHasALayout) {
                 "attackUp_zi attackUp_red hudun fangyuqianghua nlhuifu mihuifu");
 }
 
-TEST_F(DISABLED_ContentAssets, EverySoundHasARowAndAClip) {
+TEST_F(ContentAssets, EverySoundHasARowAndAClip) {
   Rows("music")["Filename"].ExpectAssets(AssetKind::Sound);
   Rows("music")["Volume"].ExpectPositive();
   Rows("equip").Where("Type", kWeapon)["Music"].ExpectKeysOf("music");
@@ -90,7 +90,7 @@ TEST_F(DISABLED_ContentAssets, EverySoundHasARowAndAClip) {
   for (const std::string& name : StringExtension::Split(kEffects, ' ')) Rows("music", name).ExpectSome();
 }
 
-TEST_F(DISABLED_ContentAssets, ColoursParse) {
+TEST_F(ContentAssets, ColoursParse) {
   Rows("EquipLevelInfo")["MjColor"].Expect(
       [](const Cell& cell) { return Color::Parse(cell.text).has_value(); }, "is no colour");
   Rows("face_1 npcStyle")["FontColor"].ExpectLength(3, 3).Entries().ExpectBetween(0, 255);

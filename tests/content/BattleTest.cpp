@@ -3,7 +3,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentBattle = EngineTest;
+using ContentBattle = EngineTest;
 
 enum Trigger {
   kBattleStart,
@@ -18,7 +18,7 @@ enum Trigger {
   kStun = 14
 };
 
-TEST_F(DISABLED_ContentBattle, EveryLevelHasEnemiesAndAPlaceToMeetThem) {
+TEST_F(ContentBattle, EveryLevelHasEnemiesAndAPlaceToMeetThem) {
   Rows("F_Level").ExpectEach("ID", Numbers(1, kTopLevel)).ExpectWeights("Monster JYMonster");
   Rows("F_monster_s").ExpectEach("ID", Numbers(1, kTopLevel))["Attack HP"].ExpectPositive();
   Rows("F_Level")["Enemy JEnemy Boss"].ExpectLength(1).Entries().ExpectKeysOf("F_monster_y");
@@ -30,7 +30,7 @@ TEST_F(DISABLED_ContentBattle, EveryLevelHasEnemiesAndAPlaceToMeetThem) {
   levels["Map"].ExpectLength(1).Entries().ExpectKeysOf("BattleMapBg");
 }
 
-TEST_F(DISABLED_ContentBattle, EveryMonsterHasStatsAndRoots) {
+TEST_F(ContentBattle, EveryMonsterHasStatsAndRoots) {
   Rows("F_monster_y").ExpectCount(30);
   // In a reward these stand for a drawn enemy.
   for (const char* reserved : {"dx", "jx", "bx"}) Rows("F_monster_y", reserved).ExpectCount(0, 0);
@@ -45,7 +45,7 @@ TEST_F(DISABLED_ContentBattle, EveryMonsterHasStatsAndRoots) {
   }
 }
 
-TEST_F(DISABLED_ContentBattle, EveryVictoryHasSpoils) {
+TEST_F(ContentBattle, EveryVictoryHasSpoils) {
   Rows("win").ExpectEach("ID", Numbers(1, kTopRealm)).ExpectOdds(Numbered("Probability", 6, 11));
   const Rows realmSpoils = Rows("win_mj").ExpectOdds(Numbered("Probability", 7, 12));
   for (const int difficulty : {0, 1, 2})
@@ -57,7 +57,7 @@ TEST_F(DISABLED_ContentBattle, EveryVictoryHasSpoils) {
   spoils["Probability1"].ExpectBetween(0, 1);
 }
 
-TEST_F(DISABLED_ContentBattle, EverySkillClassOccursWithNumbersForItsValues) {
+TEST_F(ContentBattle, EverySkillClassOccursWithNumbersForItsValues) {
   for (const char* sheet : {"skill", "role_skill"})
     Rows(sheet).ExpectEach("EffectType", Numbers(1, kSkillClasses));
   const Rows skills("skill skill_mj role_skill");
@@ -68,7 +68,7 @@ TEST_F(DISABLED_ContentBattle, EverySkillClassOccursWithNumbersForItsValues) {
   for (const int effect : {13, 17}) Rows("role_skill").Where("EffectType", effect)["Param2"].ExpectPositive();
 }
 
-TEST_F(DISABLED_ContentBattle, EveryTriggeredSkillCanFireAndNoneTriggersItself) {
+TEST_F(ContentBattle, EveryTriggeredSkillCanFireAndNoneTriggersItself) {
   const Rows skills("skill skill_mj");
   skills["TriggerType"].ExpectOneOf("0 1 " + Numbered("", kHiting, kStun));
   skills["TriggerObject"].ExpectLength(1).Entries().ExpectBetween(0, 2);
@@ -90,7 +90,7 @@ TEST_F(DISABLED_ContentBattle, EveryTriggeredSkillCanFireAndNoneTriggersItself) 
   forbid(15, kHp, "is set off by this skill's own healing");
 }
 
-TEST_F(DISABLED_ContentBattle, TheHandSealGameCanBeWonInEveryRealm) {
+TEST_F(ContentBattle, TheHandSealGameCanBeWonInEveryRealm) {
   constexpr float kWayToTheWindow = 438.5f;
   const Rows games = Rows("game_magic").ExpectEach("Level", Numbers(1, kTopRealm));
   games["Speed"].ExpectBetween(1, 600);

@@ -3,7 +3,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentBetweenLives = EngineTest;
+using ContentBetweenLives = EngineTest;
 
 enum ItemType { kSoulCrystals, kFairyStones, kProp = 3, kSkin = 5 };
 
@@ -16,7 +16,7 @@ void ExpectGift(const Cells& typeIdCount) {
   Cells{count}.ExpectPositive();
 }
 
-TEST_F(DISABLED_ContentBetweenLives, EveryGiftCanBeHandedOver) {
+TEST_F(ContentBetweenLives, EveryGiftCanBeHandedOver) {
   Rows("sign").ExpectCount(13);
   Rows("plot_jl").ExpectEach("LvID", Numbers(1, kTopRealm));
   for (const Row& row : Rows("sign plot_jl")) ExpectGift(row["GetType GameItemID GetCount"]);
@@ -37,7 +37,7 @@ TEST_F(DISABLED_ContentBetweenLives, EveryGiftCanBeHandedOver) {
   }
 }
 
-TEST_F(DISABLED_ContentBetweenLives, EveryTaskCanBeGivenAndFinished) {
+TEST_F(ContentBetweenLives, EveryTaskCanBeGivenAndFinished) {
   constexpr int kSecretRealmTask = 5;
   const Rows tasks = Rows("task").ExpectEach("Level", Numbers(1, kTopRealm));
   tasks["Task"].ExpectBetween(1, 11);
@@ -48,7 +48,7 @@ TEST_F(DISABLED_ContentBetweenLives, EveryTaskCanBeGivenAndFinished) {
   for (const int realm : Numbers(1, kTopRealm)) tasks.Where("Level", realm)["Task"].ExpectDistinct();
 }
 
-TEST_F(DISABLED_ContentBetweenLives, EveryAchievementCanBeReached) {
+TEST_F(ContentBetweenLives, EveryAchievementCanBeReached) {
   enum Goal { kRealm, kKills, kSet, kAge, kAttribute, kLevelOften, kFavour };
   const Rows all = Rows("m_achieve").ExpectCount(50).ExpectEach("Level", Numbers(0, kTopRealm));
   all.ExpectEach("TaskType", Numbers(kRealm, kFavour))["TaskType"].ExpectBetween(kRealm, kFavour);
@@ -69,7 +69,7 @@ TEST_F(DISABLED_ContentBetweenLives, EveryAchievementCanBeReached) {
   of(kFavour)["TaskParam1"].ExpectKeysOf("NPC");
 }
 
-TEST_F(DISABLED_ContentBetweenLives, EveryCompanionHasAPageAndFavourToWin) {
+TEST_F(ContentBetweenLives, EveryCompanionHasAPageAndFavourToWin) {
   const Rows people = Rows("NPC").ExpectEach("Type", {0, 1});
   people["Name Des Aphorism"].ExpectFilled();
   people["Color"].ExpectKeysOf("npcStyle");
@@ -77,7 +77,7 @@ TEST_F(DISABLED_ContentBetweenLives, EveryCompanionHasAPageAndFavourToWin) {
   people["OptionXY"].Filled().ExpectLength(2, 2);
 }
 
-TEST_F(DISABLED_ContentBetweenLives, EveryStepOfEveryGuideHasATip) {
+TEST_F(ContentBetweenLives, EveryStepOfEveryGuideHasATip) {
   const std::map<std::string, int> stepsOfGuide{
       {"DieGuide", 4},         {"TalentGuide", 7}, {"BoxGuide", 3}, {"SystemStoreGuide", 4},
       {"DramaRecordGuide", 7}, {"ShopGuide", 7},   {"TaskGuide", 4}};

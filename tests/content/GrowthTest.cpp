@@ -3,13 +3,13 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentGrowth = EngineTest;
+using ContentGrowth = EngineTest;
 
 constexpr int kAvailable = 1;
 constexpr int kRebirth = 1;
 const std::vector<int> kTiers = Numbers(1, kTopQuality);
 
-TEST_F(DISABLED_ContentGrowth, EveryLevelAndRealmHasItsRows) {
+TEST_F(ContentGrowth, EveryLevelAndRealmHasItsRows) {
   Rows("EXP").ExpectEach("ID", Numbers(1, kTopLevel))["UpperLimit"].ExpectPositive();
   Rows("EXP")["GradeName Stage"].ExpectFilled();
   // The number of these rows is the top level.
@@ -21,7 +21,7 @@ TEST_F(DISABLED_ContentGrowth, EveryLevelAndRealmHasItsRows) {
               "ends in 境, which the screens add");
 }
 
-TEST_F(DISABLED_ContentGrowth, TiersAreFoundByKeyAndByPositionAlike) {
+TEST_F(ContentGrowth, TiersAreFoundByKeyAndByPositionAlike) {
   const Rows tiers = Rows("face_1").ExpectCount(kTopQuality, kTopQuality);
   int position = 0;
   for (const Row& tier : tiers) tier["ID Type"].ExpectOneOf(std::to_string(++position));
@@ -31,7 +31,7 @@ TEST_F(DISABLED_ContentGrowth, TiersAreFoundByKeyAndByPositionAlike) {
   Rows("face_2 roleImage fate")["Type"].ExpectKeysOf("face_1");
 }
 
-TEST_F(DISABLED_ContentGrowth, EveryDrawOfTheWizardCanFillItsHand) {
+TEST_F(ContentGrowth, EveryDrawOfTheWizardCanFillItsHand) {
   Rows("roleImage").ExpectCount(18).Where("Lock", kAvailable).ExpectCount(12).ExpectEach("Type", kTiers);
   Rows("face_2").ExpectCount(15).Where("Lock", kAvailable).ExpectCount(5).ExpectEach("Type", kTiers);
   Rows("fate").ExpectCount(60).Where("Lock", kAvailable).ExpectCount(16).ExpectEach("Type", kTiers);
@@ -43,7 +43,7 @@ TEST_F(DISABLED_ContentGrowth, EveryDrawOfTheWizardCanFillItsHand) {
   Rows("element_Name").ExpectEach("ID", Numbers(1, 5));
 }
 
-TEST_F(DISABLED_ContentGrowth, FatesUseEveryWorkingEffectAndNoOther) {
+TEST_F(ContentGrowth, FatesUseEveryWorkingEffectAndNoOther) {
   constexpr int kRangeEffect = 35;
   constexpr int kIdleEffect = 47;
   constexpr int kAttackCost = 53;
@@ -69,7 +69,7 @@ TEST_F(DISABLED_ContentGrowth, FatesUseEveryWorkingEffectAndNoOther) {
   }
 }
 
-TEST_F(DISABLED_ContentGrowth, TalentsUseEveryWorkingEffect) {
+TEST_F(ContentGrowth, TalentsUseEveryWorkingEffect) {
   constexpr int kIdleEffect = 2;
   std::vector<int> working = Numbers(1, 34);
   std::erase(working, kIdleEffect);
@@ -89,7 +89,7 @@ TEST_F(DISABLED_ContentGrowth, TalentsUseEveryWorkingEffect) {
   }
 }
 
-TEST_F(DISABLED_ContentGrowth, RebirthStartsAtTheEveOfABracketWithAFullKit) {
+TEST_F(ContentGrowth, RebirthStartsAtTheEveOfABracketWithAFullKit) {
   const Rows rebirths = Rows("m_fate").Where("EffectType", kRebirth);
   // Time travel reads these by key.
   rebirths.ExpectEach("ID", {2, 4, 6, 8, 10, 13})[Numbered("EffectParam", 0, 3)].ExpectWhole();
@@ -105,14 +105,14 @@ TEST_F(DISABLED_ContentGrowth, RebirthStartsAtTheEveOfABracketWithAFullKit) {
   }
 }
 
-TEST_F(DISABLED_ContentGrowth, FortuneBracketsCoverEveryFortune) {
+TEST_F(ContentGrowth, FortuneBracketsCoverEveryFortune) {
   const Rows brackets = Rows("luckInfo").ExpectCount(2, kTopQuality);
   brackets["ID"].ExpectBetween(1, kTopQuality);
   for (const Row& bracket : brackets) bracket["UpperLimit"].ExpectAtLeast(bracket.Int("DownLimit") + 1);
   for (const int fortune : Numbers(0, 100)) brackets.Around("DownLimit", "UpperLimit", fortune).ExpectSome();
 }
 
-TEST_F(DISABLED_ContentGrowth, EveryBreakthroughCanDealAndRedealItsSkills) {
+TEST_F(ContentGrowth, EveryBreakthroughCanDealAndRedealItsSkills) {
   constexpr int kCards = 3;
   Rows("dujie2").ExpectOdds(Numbered("Probability", 1, 5)).ExpectOdds(Numbered("Probability_jc", 1, 5));
   for (const int realm : Numbers(2, kTopRealm)) {
@@ -123,7 +123,7 @@ TEST_F(DISABLED_ContentGrowth, EveryBreakthroughCanDealAndRedealItsSkills) {
   }
 }
 
-TEST_F(DISABLED_ContentGrowth, EveryStageOfTheOpeningHasItsLines) {
+TEST_F(ContentGrowth, EveryStageOfTheOpeningHasItsLines) {
   const std::pair<int, int> linesOfStage[] = {{3, 3}, {4, 1}, {5, 2}, {6, 3}, {7, 2}, {8, 1}};
   const Rows lines("plot");
   for (const auto& [stage, count] : linesOfStage) lines.Where("Type", stage).ExpectCount(count);

@@ -3,14 +3,14 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentItems = EngineTest;
+using ContentItems = EngineTest;
 
 constexpr int kElixir = 1;
 constexpr int kSystemProp = 2;
 const std::vector<int> kRealms = Numbers(1, kTopRealm);
 const std::vector<int> kQualities = Numbers(1, kTopQuality);
 
-TEST_F(DISABLED_ContentItems, EveryItemHasANameAQualityAndARealm) {
+TEST_F(ContentItems, EveryItemHasANameAQualityAndARealm) {
   Rows("equip prop skill skin skill_mj prop_mj fate_mj faction_mj")["Name"].ExpectFilled();
   Rows("prop skill skin skill_mj prop_mj faction_mj")["Quality"].ExpectKeysOf("EquipLevelInfo");
   Rows("role_skill")["SkillStage"].ExpectKeysOf("EquipLevelInfo");
@@ -20,7 +20,7 @@ TEST_F(DISABLED_ContentItems, EveryItemHasANameAQualityAndARealm) {
   Rows("EquipLevelInfo").ExpectEach("ID", kQualities);
 }
 
-TEST_F(DISABLED_ContentItems, EveryRealmHasEquipmentForEverySlotAndAFullStall) {
+TEST_F(ContentItems, EveryRealmHasEquipmentForEverySlotAndAFullStall) {
   constexpr int kMerchantSlots = 6;
   const Rows equipment = Rows("equip").ExpectCount(90);
   for (const int realm : kRealms)
@@ -34,7 +34,7 @@ TEST_F(DISABLED_ContentItems, EveryRealmHasEquipmentForEverySlotAndAFullStall) {
     equipment.ExpectWeights(fmt::format("Attack{0} HP{0} Defense{0} Speed{0}", quality));
 }
 
-TEST_F(DISABLED_ContentItems, EveryPieceCanRollItsAffixes) {
+TEST_F(ContentItems, EveryPieceCanRollItsAffixes) {
   Rows("equip")["AffixGj"].ExpectKeysOf("equip_affix_gj").ExpectKeysOf("equip_affix_gj_mj");
   Rows("equip")["AffixKx"].ExpectKeysOf("equip_affix_kx");
   const Rows kinds = Rows("equip_affix_fb").ExpectWeights("Crt1 Stu1 Dou1 Vam1 Eva1 Cou1");
@@ -45,7 +45,7 @@ TEST_F(DISABLED_ContentItems, EveryPieceCanRollItsAffixes) {
   Rows("equip_affix_name").ExpectEach("ID", Numbers(1, kAffixKinds))["AttackName DefenseDes"].ExpectFilled();
 }
 
-TEST_F(DISABLED_ContentItems, PropsUseEveryEffectAndKeepTheKeysThatTheCodeKnows) {
+TEST_F(ContentItems, PropsUseEveryEffectAndKeepTheKeysThatTheCodeKnows) {
   constexpr int kGiftEffect = 8;
   constexpr int kMostCarriedOver = 14;
   const Rows props = Rows("prop").ExpectCount(40).ExpectEach("EffectType", Numbers(1, 15));
@@ -61,7 +61,7 @@ TEST_F(DISABLED_ContentItems, PropsUseEveryEffectAndKeepTheKeysThatTheCodeKnows)
 }
 
 // Fates and props add to the quality weights, so any quality can come up in any realm.
-TEST_F(DISABLED_ContentItems, NoDrawOfASkillOrAPropComesUpEmpty) {
+TEST_F(ContentItems, NoDrawOfASkillOrAPropComesUpEmpty) {
   for (const int realm : kRealms) Rows("skill").Where("RoleLevel", realm).ExpectEach("Quality", kQualities);
   for (const int type : {kElixir, kSystemProp})
     Rows("prop").Where("Type", type).Where("RoleLevel", 0).ExpectEach("Quality", kQualities);
@@ -71,7 +71,7 @@ TEST_F(DISABLED_ContentItems, NoDrawOfASkillOrAPropComesUpEmpty) {
   Rows("skill")["type"].ExpectBetween(0, 2);
 }
 
-TEST_F(DISABLED_ContentItems, EveryRealmHasABoxAMerchantAndADrawTier) {
+TEST_F(ContentItems, EveryRealmHasABoxAMerchantAndADrawTier) {
   for (const char* sheet : {"box", "shop", "m_goldfinger"})
     Rows(sheet).ExpectEach("ID", kRealms).ExpectOdds(kQualityOdds);
   Rows("box shop").ExpectWeights("Equip Medicine Skill Prop");

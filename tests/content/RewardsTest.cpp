@@ -3,7 +3,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentRewards = EngineTest;
+using ContentRewards = EngineTest;
 
 enum RewardType {
   kLastAmount = 10,
@@ -100,7 +100,7 @@ void ExpectEntries(std::string_view sheets, const std::vector<int>& allowedTypes
   for (const Cell& entry : Rows(sheets)["Reward"].Entries()) ExpectEntry(entry, allowedTypes);
 }
 
-TEST_F(DISABLED_ContentRewards, EveryEntryParsesAndSuitsItsSheet) {
+TEST_F(ContentRewards, EveryEntryParsesAndSuitsItsSheet) {
   std::vector<int> lifeTypes = Numbers(1, kRealmList);
   std::erase(lifeTypes, kThunder);
   ExpectEntries(kLifeStorySheets, lifeTypes);
@@ -116,7 +116,7 @@ TEST_F(DISABLED_ContentRewards, EveryEntryParsesAndSuitsItsSheet) {
   Rows("luckInfo")["EffectParam1"].ExpectWhole();
 }
 
-TEST_F(DISABLED_ContentRewards, EveryKindOfRewardAndTheHandSealGameOccur) {
+TEST_F(ContentRewards, EveryKindOfRewardAndTheHandSealGameOccur) {
   std::set<int> types;
   bool hasHandSealGame = false;
   for (const Cell& entry : Rows(kStorySheets + " dujie")["Reward"].Entries()) {
@@ -131,7 +131,7 @@ TEST_F(DISABLED_ContentRewards, EveryKindOfRewardAndTheHandSealGameOccur) {
   EXPECT_TRUE(hasHandSealGame);
 }
 
-TEST_F(DISABLED_ContentRewards, ARealmBoxOpensAtMostOneScreenAndThenOffersNoChoice) {
+TEST_F(ContentRewards, ARealmBoxOpensAtMostOneScreenAndThenOffersNoChoice) {
   for (const Row& row : Rows(kRealmStorySheets)) {
     const std::size_t screens =
         EntriesOf(row, kRealmBattle, kBossBattle).size() + EntriesOf(row, kChest, kExit).size();
@@ -157,7 +157,7 @@ bool LeadsTo(const Row& row, int type, int stepsLeft = 16) {
          });
 }
 
-TEST_F(DISABLED_ContentRewards, ARealmNodeDoesWhatItsIconPromises) {
+TEST_F(ContentRewards, ARealmNodeDoesWhatItsIconPromises) {
   int type = kRealmBattle;
   for (const char* node : {"zd1", "zd2", "zd3", "hf", "qy", "bx1", "bx2", "sd"}) {
     for (const Row& row : Rows(kRealmStorySheets).Where("ControlMap", node))
@@ -166,7 +166,7 @@ TEST_F(DISABLED_ContentRewards, ARealmNodeDoesWhatItsIconPromises) {
   }
 }
 
-TEST_F(DISABLED_ContentRewards, EveryStepOfATribulationHasOneThunderThatCanBeStaged) {
+TEST_F(ContentRewards, EveryStepOfATribulationHasOneThunderThatCanBeStaged) {
   const Rows nodes("dujie");
   const auto followersOf = [](const Row& node) {
     std::vector<Row> followers;

@@ -3,7 +3,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentRealms = EngineTest;
+using ContentRealms = EngineTest;
 
 const std::vector<int> kRealms = Numbers(2, kTopRealm);
 
@@ -56,7 +56,7 @@ std::vector<MapNode> ReadMap(const Row& map) {
   return nodes;
 }
 
-TEST_F(DISABLED_ContentRealms, EachRealmAfterTheFirstOpensASecretRealm) {
+TEST_F(ContentRealms, EachRealmAfterTheFirstOpensASecretRealm) {
   constexpr int kAwardCards = 4;
   constexpr int kAffixIcons = 3;
   const Rows secrets = Rows("experience").ExpectEach("ID", Numbers(1, kTopRealm - 1));
@@ -74,7 +74,7 @@ TEST_F(DISABLED_ContentRealms, EachRealmAfterTheFirstOpensASecretRealm) {
   Rows("enter_mj")["Option1 Option2"].ExpectFilled();
 }
 
-TEST_F(DISABLED_ContentRealms, AnOpenSecretRealmHasAMapAndEnemiesInEveryLaterRealm) {
+TEST_F(ContentRealms, AnOpenSecretRealmHasAMapAndEnemiesInEveryLaterRealm) {
   for (const Row& secret : Rows("experience")) {
     const std::vector<int> realms = Numbers(RealmOf(secret.Int("Level")), kTopRealm);
     Rows("experience_dt").Where("MapName", secret.Int("ID")).ExpectEach("Level", realms);
@@ -83,7 +83,7 @@ TEST_F(DISABLED_ContentRealms, AnOpenSecretRealmHasAMapAndEnemiesInEveryLaterRea
   Rows("experience_dt mj_branch")["MapName"].Except({0}).ExpectKeysOf("experience");
 }
 
-TEST_F(DISABLED_ContentRealms, EveryWayThroughAMapRunsFromTheStartToTheBoss) {
+TEST_F(ContentRealms, EveryWayThroughAMapRunsFromTheStartToTheBoss) {
   for (const Row& map : Rows("experience_dt")) {
     map.At("Param1").Expect(map.Text("Param1").starts_with("qd"), "must begin with qd");
     for (const auto& [cell, code, successors] : ReadMap(map)) {
@@ -97,7 +97,7 @@ TEST_F(DISABLED_ContentRealms, EveryWayThroughAMapRunsFromTheStartToTheBoss) {
   }
 }
 
-TEST_F(DISABLED_ContentRealms, EveryNodeAndJunctionHasSomethingToTell) {
+TEST_F(ContentRealms, EveryNodeAndJunctionHasSomethingToTell) {
   for (const Row& map : Rows("experience_dt")) {
     std::set<std::string> codes{"xj2", "xj3"};
     for (const MapNode& node : ReadMap(map)) codes.insert(node.code);
@@ -123,7 +123,7 @@ TEST_F(DISABLED_ContentRealms, EveryNodeAndJunctionHasSomethingToTell) {
   Rows("mj_branch").Where("ControlMap", "xj2")["Option3"].ExpectEmpty("there are two ways only");
 }
 
-TEST_F(DISABLED_ContentRealms, EveryRealmHasChestsAndAShopThatFitsItsSlots) {
+TEST_F(ContentRealms, EveryRealmHasChestsAndAShopThatFitsItsSlots) {
   constexpr int kShopSlots = 6;
   const Rows chests = Rows("box_mj").ExpectOdds(kQualityOdds).ExpectWeights("Equip Skill Prop FairyStone");
   chests.ExpectOrdered("FairyStone_min", "FairyStone_max");
@@ -136,7 +136,7 @@ TEST_F(DISABLED_ContentRealms, EveryRealmHasChestsAndAShopThatFitsItsSlots) {
     EXPECT_LE(wares.Where("Level", realm)["Thing_n"].Sum(), kShopSlots) << "shop_mj in realm " << realm;
 }
 
-TEST_F(DISABLED_ContentRealms, EveryFactionHasSkillsAndBlessingsOfEveryQualityDrawn) {
+TEST_F(ContentRealms, EveryFactionHasSkillsAndBlessingsOfEveryQualityDrawn) {
   constexpr int kReelSlots = 10;
   std::set<int> skillQualities, blessingQualities;
   for (const Row& odds : Rows("bless_mj").ExpectEach("ID", kRealms).ExpectOdds(kQualityOdds))
@@ -154,7 +154,7 @@ TEST_F(DISABLED_ContentRealms, EveryFactionHasSkillsAndBlessingsOfEveryQualityDr
   Rows("fate_mj")["Mark"].ExpectLength(1).Entries().ExpectKeysOf("faction_mj");
 }
 
-TEST_F(DISABLED_ContentRealms, EveryEffectOfABlessingHasAValueAndAnIcon) {
+TEST_F(ContentRealms, EveryEffectOfABlessingHasAValueAndAnIcon) {
   Rows("buff_info_mj").ExpectEach("ID", Numbers(1, kBuffKinds));
   for (const Row& blessing : Rows("fate_mj")) {
     const Cells effects = blessing["EffectType"].ExpectLength(1, 3).Entries().ExpectBetween(1, kBuffKinds);

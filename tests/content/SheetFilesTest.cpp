@@ -9,7 +9,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentFiles = EngineTest;
+using ContentFiles = EngineTest;
 
 constexpr char32_t kByteOrderMark = 0xfeff;
 
@@ -38,7 +38,7 @@ bool AreTagsSound(std::string_view text) {
 }
 
 // The loader reports unknown columns, cells of the wrong type and keys that occur twice.
-TEST_F(DISABLED_ContentFiles, EverySheetIsShippedAndLoads) {
+TEST_F(ContentFiles, EverySheetIsShippedAndLoads) {
   for (const SheetSchema& schema : SheetSchema::All()) {
     EXPECT_TRUE(Assets::Instance().Has(AssetKind::Table, schema.name)) << schema.name << ".csv is missing";
     Rows(schema.name)[schema.KeyColumn()].ExpectFilled();
@@ -48,7 +48,7 @@ TEST_F(DISABLED_ContentFiles, EverySheetIsShippedAndLoads) {
 }
 
 // The loader takes a short line, but in a shipped sheet it means that cells have slipped to the left.
-TEST_F(DISABLED_ContentFiles, EveryLineHasAsManyCellsAsItsHeader) {
+TEST_F(ContentFiles, EveryLineHasAsManyCellsAsItsHeader) {
   for (const std::string& sheet : Assets::Instance().Keys(AssetKind::Table)) {
     const AssetFile file = Assets::Instance().Read(AssetKind::Table, sheet).value();
     const std::vector<CsvRecord> records = ReadCsv(file);
@@ -60,11 +60,11 @@ TEST_F(DISABLED_ContentFiles, EveryLineHasAsManyCellsAsItsHeader) {
   }
 }
 
-TEST_F(DISABLED_ContentFiles, NoKeyIsTheZeroThatMeansNone) {
+TEST_F(ContentFiles, NoKeyIsTheZeroThatMeansNone) {
   Rows("roleImage face_2 role_skill task experience NPC LevelInfo gift")["ID"].ExpectPositive();
 }
 
-TEST_F(DISABLED_ContentFiles, TextsUseOnlyKnownEscapesAndWholeTags) {
+TEST_F(ContentFiles, TextsUseOnlyKnownEscapesAndWholeTags) {
   ForEveryCell([this](const Cell& cell) {
     StringExtension::ToUnescape(cell.text);
     cell.Expect(!TakeError("unknown escape"), "has an unknown escape");
@@ -72,7 +72,7 @@ TEST_F(DISABLED_ContentFiles, TextsUseOnlyKnownEscapesAndWholeTags) {
   });
 }
 
-TEST_F(DISABLED_ContentFiles, TheFontHasEveryCharacterOfTheSheetsAndLayouts) {
+TEST_F(ContentFiles, TheFontHasEveryCharacterOfTheSheetsAndLayouts) {
   for (const AssetKind kind : {AssetKind::Table, AssetKind::Layout}) {
     for (const std::string& key : Assets::Instance().Keys(kind)) {
       const AssetFile file = Assets::Instance().Read(kind, key).value();
@@ -86,7 +86,7 @@ TEST_F(DISABLED_ContentFiles, TheFontHasEveryCharacterOfTheSheetsAndLayouts) {
   }
 }
 
-TEST_F(DISABLED_ContentFiles, EverySlotOfAFormatTextHasAValue) {
+TEST_F(ContentFiles, EverySlotOfAFormatTextHasAValue) {
   const struct {
     const char* sheets;
     const char* text;

@@ -4,7 +4,7 @@
 namespace qingya::content {
 namespace {
 
-using DISABLED_ContentStory = EngineTest;
+using ContentStory = EngineTest;
 
 constexpr int kOptions = 3;
 constexpr int kPlayer = 999;
@@ -51,7 +51,7 @@ std::vector<int> AgesOf(const Row& bracket) {
   return Numbers(bracket.Int("FloorLimit"), bracket.Int("UpperLimit"));
 }
 
-TEST_F(DISABLED_ContentStory, BracketsRunFromBirthToTheLastAgeWithoutAGap) {
+TEST_F(ContentStory, BracketsRunFromBirthToTheLastAgeWithoutAGap) {
   const Rows brackets("main");
   int nextAge = 1;
   for (const Row& bracket : brackets) {
@@ -70,7 +70,7 @@ TEST_F(DISABLED_ContentStory, BracketsRunFromBirthToTheLastAgeWithoutAGap) {
   brackets["Random Branch Lover Friend BattleInterval ShopInterval"].ExpectAtLeast(0);
 }
 
-TEST_F(DISABLED_ContentStory, EveryYearHasItsAgeEventAndAMainEvent) {
+TEST_F(ContentStory, EveryYearHasItsAgeEventAndAMainEvent) {
   for (const Row& bracket : Rows("main")) {
     const Rows ageEvents(bracket.Text("OutsideZX"));
     // Only the first row of an age is ever told.
@@ -79,7 +79,7 @@ TEST_F(DISABLED_ContentStory, EveryYearHasItsAgeEventAndAMainEvent) {
   }
 }
 
-TEST_F(DISABLED_ContentStory, EveryPlannedEventFindsARowWhateverTheFortuneAndNature) {
+TEST_F(ContentStory, EveryPlannedEventFindsARowWhateverTheFortuneAndNature) {
   constexpr int kFortunes[] = {-100, -1, 0, 15, 30, 45, 60, 75, 90, 100};
   std::set<int> kindnesses;
   for (const Row& nature : Rows("face_2")) kindnesses.insert(nature.Int("Justice"));
@@ -96,13 +96,13 @@ TEST_F(DISABLED_ContentStory, EveryPlannedEventFindsARowWhateverTheFortuneAndNat
   }
 }
 
-TEST_F(DISABLED_ContentStory, NoWindowIsUpsideDown) {
+TEST_F(ContentStory, NoWindowIsUpsideDown) {
   Rows(kRandomSheets).ExpectOrdered("FloorLimit", "UpperLimit").ExpectOrdered("LuckMin", "LuckMax");
   Rows(kBranchSheets).ExpectOrdered("FloorLimit", "UpperLimit").ExpectOrdered("KindnessMin", "KindnessMax");
   Rows("lover friend").ExpectOrdered("AgeMin", "AgeMax");
 }
 
-TEST_F(DISABLED_ContentStory, ChainsEndAndEveryRowIsEitherDrawnOrLedTo) {
+TEST_F(ContentStory, ChainsEndAndEveryRowIsEitherDrawnOrLedTo) {
   const Rows rows(kStorySheets);
   Rows(kAgeSheets)["Label"].Filled().ExpectOneOf(kLifeStorySheets);
   std::set<std::pair<std::string, std::string>> ledTo;
@@ -120,7 +120,7 @@ TEST_F(DISABLED_ContentStory, ChainsEndAndEveryRowIsEitherDrawnOrLedTo) {
   ExpectNoLoops(rows, FollowersOf);
 }
 
-TEST_F(DISABLED_ContentStory, EveryChoiceCanBeMadeAndEveryTrialHasBothOutcomes) {
+TEST_F(ContentStory, EveryChoiceCanBeMadeAndEveryTrialHasBothOutcomes) {
   for (const Row& row : Rows(kChoiceSheets)) {
     bool hasFreeOption = false;
     for (int option = 1; option <= kOptions; ++option) {
@@ -147,7 +147,7 @@ TEST_F(DISABLED_ContentStory, EveryChoiceCanBeMadeAndEveryTrialHasBothOutcomes) 
   }
 }
 
-TEST_F(DISABLED_ContentStory, PortraitsAreOfKnownPeople) {
+TEST_F(ContentStory, PortraitsAreOfKnownPeople) {
   const Rows choices(kChoiceSheets);
   choices["L_Name R_Name"].Except({0, kPlayer}).ExpectKeysOf("NPC");
   choices["L_Name_XY R_Name_XY L_Man_XY R_Man_XY"].Filled().ExpectLength(2, 2);
@@ -155,11 +155,11 @@ TEST_F(DISABLED_ContentStory, PortraitsAreOfKnownPeople) {
   Rows("NPC", std::to_string(kPlayer)).ExpectCount(0, 0);
 }
 
-TEST_F(DISABLED_ContentStory, NoTwoRowsShareAText) {
+TEST_F(ContentStory, NoTwoRowsShareAText) {
   Rows(kStorySheets + " dujie enter_mj")["Des"].ExpectFilled().ExpectDistinct();
 }
 
-TEST_F(DISABLED_ContentStory, EveryScoreHasAnEpitaph) {
+TEST_F(ContentStory, EveryScoreHasAnEpitaph) {
   const Rows epitaphs("death");
   epitaphs["Section"].ExpectLength(2, 2);
   epitaphs["Des"].ExpectLength(1).Entries().ExpectFilled();

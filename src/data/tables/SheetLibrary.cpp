@@ -9,8 +9,6 @@ namespace {
 
 constexpr const char* kLogPrefix = "[Tabellio] ";
 
-void ReportMissingFile(const SheetSchema& schema) { Log::Info("{}该配置资源还未加载！", schema.name); }
-
 }  // namespace
 
 SheetLibrary::SheetLibrary() {
@@ -48,7 +46,7 @@ const Sheet& SheetLibrary::Build(const SheetSchema* schema) {
   if (!schema || IsEmpty()) return noRows;
   const auto found = sources.find(schema);
   if (found == sources.end()) {
-    ReportMissingFile(*schema);
+    Log::Error("{}该配置资源还未加载！", schema->name);
     return noRows;
   }
   Source& source = found->second;
