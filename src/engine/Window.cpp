@@ -21,7 +21,7 @@ constexpr float kLongestStep = 0.1f;
 constexpr float kShareOfDesktop = 0.92f;
 constexpr float kSmallestDensity = 0.3f;
 
-/// The video subsystem, for as long as the window lives.
+/// SDL's video, for as long as the window lives.
 struct Video {
   Video() {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Lives.h"
+#include "Shots.h"
 #include "framework/StringExtension.h"
 
 namespace qingya {
@@ -43,6 +44,7 @@ std::optional<LivesOptions> ParseLivesOptions(std::span<const std::string_view> 
 
 /// Nothing when the words are no command.
 std::optional<bool> Run(std::span<const std::string_view> words) {
+  if (words.size() == 2 && words[0] == "shots") return TakeShots(std::string(words[1]));
   if (words.empty() || words[0] != "lives") return std::nullopt;
   const std::optional<LivesOptions> options = ParseLivesOptions(words.subspan(1));
   return options ? std::optional(PlayLives(*options)) : std::nullopt;
