@@ -26,6 +26,7 @@
 #include "life/screens/UIMessage.h"
 #include "life/screens/UIRoleProperty.h"
 #include "life/screens/UISetting.h"
+#include "life/screens/UISwitch.h"
 #include "meta/screens/CurrencyOfferPopup.h"
 #include "meta/screens/PlatformRewardPopup.h"
 #include "meta/screens/UIComplainPopup.h"
@@ -55,8 +56,8 @@ constexpr double kMostSeconds = 40000;
 /// Seconds from a panel's showing to its best moment.
 float SettlingTime(const std::string& panel) {
   static const std::map<std::string, float> special{
-      {"UILoad", 0.3f},       {"UISwitch", 0.25f},    {"UIHintMessage", 0.4f},   {"UIHintPanel", 0.8f},
-      {"UIAwardPopup", 0.8f}, {"UIBattlePopup", 3},   {"UIDramaPopup", 4},       {"UISurviveCatastrophe", 8},
+      {"UILoad", 0.3f},       {"UISwitch", 0.3f},    {"UIHintMessage", 0.4f},   {"UIHintPanel", 0.8f},
+      {"UIBattlePopup", 3},   {"UIDramaPopup", 4},       {"UISurviveCatastrophe", 8},
       {"LoadingMaskUI", 0.4f}, {"UIDramaGuidePopup", 4}};
   const auto found = special.find(panel);
   return found == special.end() ? 1.8f : found->second;
@@ -129,7 +130,7 @@ void Photographer::PlayUntil(const std::string& screen, const std::string& contr
 }
 
 void Photographer::TourSecretRealm() {
-  PlayUntil("UIExperience", "continueBtn", [] { return ExperienceGameDataManager::Data().gameItems.size() >= 3; });
+  PlayUntil("UIExperience", "continueBtn", [] { return !ExperienceGameDataManager::Data().blessList.empty(); });
   Shoot("UIExperience");
   Visit<UIExperienceDramaShop>();
   Visit<UIExperienceRecover>();
@@ -140,7 +141,14 @@ void Photographer::TourSecretRealm() {
 }
 
 void Photographer::TourLife() {
-  PlayUntil("UIGame", "continueBtn", [] { return GameDataManager::Data().age > GameDataManager::Data().startAge + 15; });
+  // These are worth a second picture, now that the character owns something.
+  const std::vector<std::string> retakes{"UIBattlePopup", "UIEquipInfoPopup", "UIDramaShop"};
+  for (const std::string& panel : retakes) taken.erase(panel);
+  PlayUntil("UIGame", "continueBtn", [&] {
+    const GameData& character = GameDataManager::Data();
+    const auto isTaken = [this](const std::string& panel) { return taken.contains(panel); };
+    return character.RoleLevelRealm() > 1 && std::ranges::all_of(retakes, isTaken);
+  });
   Shoot("UIGame");
   GameDataManager::AddPower(PropertyChangeType::Test, 5);
   Shoot("UIHintPanel");
@@ -178,6 +186,7 @@ void Photographer::TourHome() {
   Visit<UISidebarPopup>();
   Visit<UIDesktopPopup>();
   Visit<UIGetSuolPopup>();
+  Visit<UISwitch>();
   Show<UILoadTips>();
   UIManager::HideUI<UILoadTips>();
   Visit<UISystemShop>();
@@ -200,6 +209,7 @@ bool Photographer::TakeAll() {
   for (const GuideType guide : {GuideType::SystemStoreGuide, GuideType::DramaRecordGuide, GuideType::ShopGuide}) {
     GuideDataManager::FinishGuide(guide);
   }
+  run.Restart(PlayRun::Exit::Clean, 1);
   TourSecretRealm();
   TourLife();
   TourHome();
