@@ -25,7 +25,10 @@ void Launch(benchmark::State& state, const char* program) {
   }
   state.counters["peak_mib"] = usage.ru_maxrss / 1024.0;
 }
-BENCHMARK_CAPTURE(Launch, bare_window, "bare_window")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK_CAPTURE(Launch, bare_window, "bare_window")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 BENCHMARK_CAPTURE(Launch, game, "first_frame")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace

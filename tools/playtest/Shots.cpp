@@ -4,6 +4,7 @@
 #include <map>
 
 #include "SteadyPlayer.h"
+#include "battle/screens/UIRevive.h"
 #include "data/records/ExperienceData.h"
 #include "data/records/GameData.h"
 #include "data/records/GuideData.h"
@@ -11,7 +12,6 @@
 #include "data/tables/RealmRows.h"
 #include "data/tables/StaticData.h"
 #include "engine/render/Screenshot.h"
-#include "battle/screens/UIRevive.h"
 #include "growth/screens/UIDetailProperty.h"
 #include "growth/screens/UIDramaGuidePopup.h"
 #include "growth/screens/UIFateInfoPanel.h"
@@ -56,9 +56,9 @@ constexpr double kMostSeconds = 40000;
 /// Seconds from a panel's showing to its best moment.
 float SettlingTime(const std::string& panel) {
   static const std::map<std::string, float> special{
-      {"UILoad", 0.3f},       {"UISwitch", 0.3f},    {"UIHintMessage", 0.4f},   {"UIHintPanel", 0.8f},
-      {"UIBattlePopup", 3},   {"UIDramaPopup", 4},       {"UISurviveCatastrophe", 8},
-      {"LoadingMaskUI", 0.4f}, {"UIDramaGuidePopup", 4}};
+      {"UILoad", 0.3f},        {"UISwitch", 0.3f},  {"UIHintMessage", 0.4f},     {"UIHintPanel", 0.8f},
+      {"UIBattlePopup", 3},    {"UIDramaPopup", 4}, {"UISurviveCatastrophe", 8}, {"LoadingMaskUI", 0.4f},
+      {"UIDramaGuidePopup", 4}};
   const auto found = special.find(panel);
   return found == special.end() ? 1.8f : found->second;
 }
@@ -109,7 +109,8 @@ class Photographer {
 void Photographer::Shoot(const std::string& panel) {
   run.Wait(SettlingTime(panel));
   if (!Player::Has(panel)) return;
-  if (!TakeScreenshot().SavePng(fmt::format("{}/{}.png", folder, panel))) run.Fail("cannot write into " + folder);
+  if (!TakeScreenshot().SavePng(fmt::format("{}/{}.png", folder, panel)))
+    run.Fail("cannot write into " + folder);
   taken.insert(panel);
 }
 
@@ -117,7 +118,8 @@ void Photographer::TapAndShoot(std::string_view control, const std::string& pane
   if (run.Tap(control)) Shoot(panel);
 }
 
-void Photographer::PlayUntil(const std::string& screen, const std::string& control, const std::function<bool()>& isReady) {
+void Photographer::PlayUntil(const std::string& screen, const std::string& control,
+                             const std::function<bool()>& isReady) {
   const double limit = run.Seconds() + kMostSeconds;
   while (run.errors.empty()) {
     const UIBase* panel = PlayRun::FrontPanel();
@@ -130,14 +132,16 @@ void Photographer::PlayUntil(const std::string& screen, const std::string& contr
 }
 
 void Photographer::TourSecretRealm() {
-  PlayUntil("UIExperience", "continueBtn", [] { return !ExperienceGameDataManager::Data().blessList.empty(); });
+  PlayUntil("UIExperience", "continueBtn",
+            [] { return !ExperienceGameDataManager::Data().blessList.empty(); });
   Shoot("UIExperience");
   Visit<UIExperienceDramaShop>();
   Visit<UIExperienceRecover>();
   Visit<UIExperienceExit>();
   Visit<UIExperienceFail>();
   Visit<UIExperienceFighting>();
-  Visit<UIExperienceSkillPopup>([](UIExperienceSkillPopup& popup) { popup.Init(*StaticData::GetInfoList<skill_mj_Info>().back()); });
+  Visit<UIExperienceSkillPopup>(
+      [](UIExperienceSkillPopup& popup) { popup.Init(*StaticData::GetInfoList<skill_mj_Info>().back()); });
 }
 
 void Photographer::TourLife() {
@@ -204,9 +208,12 @@ void Photographer::TourHome() {
 
 bool Photographer::TakeAll() {
   run.isTiming = false;
-  PlayUntil("UIMainPanel", "start", [this] { return HistoryDataManager::Data().playCount >= kLivesBeforeTheTour && taken.contains("UITimeTravel"); });
+  PlayUntil("UIMainPanel", "start", [this] {
+    return HistoryDataManager::Data().playCount >= kLivesBeforeTheTour && taken.contains("UITimeTravel");
+  });
   // A guide would stand in front of the screens that the tour opens for the first time.
-  for (const GuideType guide : {GuideType::SystemStoreGuide, GuideType::DramaRecordGuide, GuideType::ShopGuide}) {
+  for (const GuideType guide :
+       {GuideType::SystemStoreGuide, GuideType::DramaRecordGuide, GuideType::ShopGuide}) {
     GuideDataManager::FinishGuide(guide);
   }
   run.Restart(PlayRun::Exit::Clean, 1);
