@@ -17,7 +17,9 @@
 #include "framework/ToggleExt.h"
 #include "growth/Talents.h"
 #include "life/ItemTrade.h"
+#include "life/PropManager.h"
 #include "life/screens/AwardItem.h"
+#include "life/screens/StoryLog.h"
 
 namespace qingya {
 namespace {
@@ -64,6 +66,10 @@ bool IsGain(std::string_view powerChange) { return powerChange.starts_with('+') 
 
 bool IsImprovement(const GameItemPtr& item) {
   return item->IsWearable() && GameDataManager::IsEquip(item) && IsGain(ItemTrade::PowerChange(item));
+}
+
+bool IsTalisman(const GameItemData& item) {
+  return item.type == GameItemType::Prop && item.id == PropManager::kHelpPropId;
 }
 
 std::optional<int> NumberIn(const std::string& path) {
@@ -206,7 +212,8 @@ bool SteadyPlayer::Live() {
   const bool mayExplore = Player::Has("UIGame/experience") && ExperienceDataManager::IsChallenge();
   if (mayExplore && IsNew(fmt::format("secret realm at level {}", character.roleLevel)))
     return Tap({"experience"});
-  return Tap({"continueBtn"});
+  // A tap is lost on a log that still moves, and would count as a step of the life.
+  return !PlayRun::FrontPanel()->GetNode().GetComponentInChildren<StoryLog>()->IsScrolling() && Tap({"continueBtn"});
 }
 
 bool SteadyPlayer::ChooseSecretRealm() {
@@ -256,7 +263,7 @@ bool SteadyPlayer::Shop() {
   std::ranges::stable_sort(wares, std::greater(), [&](const Node* ware) { return itemOf(ware)->quality; });
   for (Node* ware : wares) {
     const GameItemPtr item = itemOf(ware);
-    if (!IsImprovement(item) && !ItemTrade::IsElixir(*item)) continue;
+    if (!IsImprovement(item) && !ItemTrade::IsElixir(*item) && !IsTalisman(*item)) continue;
     if (!Player::PointOn(*ware)) return false;
     if (IsNew(fmt::format("ware {} at {}", NameOf(item), GameDataManager::Data().age))) return run.Tap(*ware);
   }
