@@ -213,7 +213,8 @@ bool SteadyPlayer::Live() {
   if (mayExplore && IsNew(fmt::format("secret realm at level {}", character.roleLevel)))
     return Tap({"experience"});
   // A tap is lost on a log that still moves, and would count as a step of the life.
-  return !PlayRun::FrontPanel()->GetNode().GetComponentInChildren<StoryLog>()->IsScrolling() && Tap({"continueBtn"});
+  return !PlayRun::FrontPanel()->GetNode().GetComponentInChildren<StoryLog>()->IsScrolling() &&
+         Tap({"continueBtn"});
 }
 
 bool SteadyPlayer::ChooseSecretRealm() {
