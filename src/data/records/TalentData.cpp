@@ -17,7 +17,10 @@ constexpr int kReplaces = 0;
 
 std::vector<int>& SwitchedOn() {
   TalentData& talents = TalentDataManager::Data();
-  if (!talents.useTalentList) talents.useTalentList = talents.talentList;
+  if (!talents.useTalentList) {
+    talents.useTalentList = talents.talentList;
+    TalentDataManager::Save();
+  }
   return *talents.useTalentList;
 }
 
