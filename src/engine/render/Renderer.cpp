@@ -5,7 +5,7 @@
 namespace qingya {
 namespace {
 
-constexpr std::size_t kTextureBudget = 32 << 20;
+constexpr std::size_t kTextureBudget = 20 << 20;
 constexpr Rgba kLetterbox{20, 22, 38};
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
