@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/DramaData.h"
 #include "data/records/FateData.h"
 #include "data/records/GameData.h"
 #include "data/records/GameTask.h"
@@ -82,6 +83,8 @@ void DeliverSystemBackpack() {
 }  // namespace
 
 void Build(int portraitId) {
+  // A life whose character file was lost has left its year plan behind, which would not fit a newborn.
+  DramaDataManager::SetDramaTypeList({});
   GameDataManager::SetLooksID(portraitId);
   GameDataManager::SetTrune(Random::Range(kLowestFortune, GameData::kMaxFortune + 1));
   SetBaseAttributes();

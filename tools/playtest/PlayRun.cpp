@@ -39,8 +39,8 @@ UIBase* FrontPanelBelow(const Node& parent) {
 PlayRun::PlayRun(std::uint64_t seed) : dataFolder(MakeTemporaryFolder()), seed(seed) {
   Log::SetEnabled(false);
   Log::SetListener([this](Log::Level level, const std::string& line) {
-    const bool isExpected = expectedError && line.find(*expectedError) != line.npos;
-    if (level == Log::Level::Error && !isExpected) Fail(line);
+    const auto isInLine = [&](const std::string& text) { return line.find(text) != line.npos; };
+    if (level == Log::Level::Error && std::ranges::none_of(expectedErrors, isInLine)) Fail(line);
   });
   Launch(kFirstLaunch);
 }

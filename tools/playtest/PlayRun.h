@@ -59,8 +59,8 @@ class PlayRun {
 
   const std::string dataFolder;
   float frameSeconds = 1.f / 60;
-  /// Logged errors that contain this are no fault.
-  std::optional<std::string> expectedError;
+  /// Logged errors that contain one of these are no fault.
+  std::vector<std::string> expectedErrors;
   /// Runs after every frame.
   std::function<void()> onFrame;
   /// Whether frames also build their draw list and are timed. Otherwise only a few build it.
