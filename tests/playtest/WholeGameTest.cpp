@@ -84,7 +84,8 @@ TEST_F(WholeGame, QuittingAndRelaunchingLosesNothing) {
 }
 
 TEST_F(WholeGame, AGameKilledAtAnyMomentCanBePlayedOn) {
-  // Between two files of a batch the year plan can get out of step with the age; what does not fit is skipped.
+  // Between two files of a batch the year plan can get out of step with the age; what does not fit is
+  // skipped.
   run.expectedErrors = {"配置，年龄", "随机集合数量为0"};
   Dice dice(kSeed);
   for (int round = 0; round < 8; ++round) {

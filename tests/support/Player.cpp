@@ -64,8 +64,8 @@ std::optional<Vec2> Player::PointOn(const Node& control) {
   const Rect area = control.WorldRect();
   for (const Vec2 spot :
        {Vec2{0.5f, 0.5f}, {0.5f, 0.08f}, {0.5f, 0.92f}, {0.08f, 0.5f}, {0.92f, 0.5f}, {0.03f, 0.03f}}) {
-    const std::vector<Node*> hits = Input::Raycast(area.At(spot));
-    const Node* const handler = hits.empty() ? nullptr : TapHandlerOf(hits.front());
+    const Node* handler = Input::HandlerAt(area.At(spot), PointerKind::Click);
+    if (!handler) handler = Input::HandlerAt(area.At(spot), PointerKind::Down);
     // A node that takes no taps itself stands for the control inside it.
     if (handler && (own ? handler == own : handler->IsWithin(control))) return area.At(spot);
   }

@@ -27,21 +27,32 @@ bool TakesInput(const Node& node) {
   return !node.Parent() || TakesInput(*node.Parent());
 }
 
-void CollectHits(Node& node, Vec2 pointInParent, std::vector<Node*>& hits) {
+enum class Hits { Frontmost, All };
+
+void CollectHits(Node& node, Vec2 pointInParent, Hits wanted, std::vector<Node*>& hits) {
   const Vec2 scale = node.Scale();
   if (!node.IsActive() || node.inputMode == InputMode::Transparent || scale.x == 0 || scale.y == 0) return;
   const Vec2 point = node.LocalTransform().Inverse()(pointInParent);
   const bool isInside = node.LocalRect().Contains(point);
   if (node.clipsChildren && !isInside) return;
-  for (int i = node.ChildCount() - 1; i >= 0; --i) CollectHits(node.Child(i), point, hits);
+  for (int i = node.ChildCount() - 1; i >= 0; --i) {
+    CollectHits(node.Child(i), point, wanted, hits);
+    if (wanted == Hits::Frontmost && !hits.empty()) return;
+  }
   const auto accepts = [point](const auto& component) {
     return !component->IsLive() || component->IsHit(point);
   };
   if (isInside && IsTarget(node) && std::ranges::all_of(node.Components(), accepts)) hits.push_back(&node);
 }
 
+std::vector<Node*> HitsAt(Vec2 position, Hits wanted) {
+  std::vector<Node*> hits;
+  if (kCanvasRect.Contains(position)) CollectHits(Scene::Instance().Root(), position, wanted, hits);
+  return hits;
+}
+
 Node* FrontmostAt(Vec2 position) {
-  const std::vector<Node*> hits = Input::Raycast(position);
+  const std::vector<Node*> hits = HitsAt(position, Hits::Frontmost);
   return hits.empty() ? nullptr : hits.front();
 }
 
@@ -88,11 +99,7 @@ void Input::Deliver() {
   for (const Action& report : std::exchange(reports, {})) Log::Guard("handling input: ", report);
 }
 
-std::vector<Node*> Input::Raycast(Vec2 position) {
-  std::vector<Node*> hits;
-  if (kCanvasRect.Contains(position)) CollectHits(Scene::Instance().Root(), position, hits);
-  return hits;
-}
+std::vector<Node*> Input::Raycast(Vec2 position) { return HitsAt(position, Hits::All); }
 
 Node* Input::HandlerOf(Node* hit, PointerKind kind) {
   if (!hit || !TakesInput(*hit)) return nullptr;
