@@ -19,6 +19,7 @@
 #include "life/ItemTrade.h"
 #include "life/PropManager.h"
 #include "life/screens/AwardItem.h"
+#include "realm/screens/UIExperienceBlessItem.h"
 #include "life/screens/StoryLog.h"
 
 namespace qingya {
@@ -42,7 +43,6 @@ const std::map<std::string, std::vector<std::string_view>> kPlainAnswers{
     {"UIHandGame", {"confirm", "up"}},
     {"UIExperienceFighting", {"start"}},
     {"UIExperienceSkill", {"select"}},
-    {"UIExperienceBless", {"sure"}},
     {"UIExperienceSkillPopup", {"sure"}},
     {"UIExperienceRecover", {"exitBtn"}},
     {"UIExperienceExit", {"exitBtn"}},
@@ -124,6 +124,7 @@ bool SteadyPlayer::ActOn(const std::string& panel) {
       {"UISurviveCatastrophe", &SteadyPlayer::FaceTribulation},
       {"UIExperiencePopup", &SteadyPlayer::ChooseSecretRealm},
       {"UIExperience", &SteadyPlayer::Explore},
+      {"UIExperienceBless", &SteadyPlayer::ChooseBlessing},
       {"UIExperienceDramaShop", &SteadyPlayer::Shop},
   };
   if (const auto habit = habits.find(panel); habit != habits.end()) return (this->*habit->second)();
@@ -225,6 +226,16 @@ bool SteadyPlayer::ChooseSecretRealm() {
 }
 
 bool SteadyPlayer::Explore() { return ChooseOption() || Tap({"continueBtn"}); }
+
+// One of its own faction, since enough of those earn a skill.
+bool SteadyPlayer::ChooseBlessing() {
+  run.Wait(1);
+  for (Node* card : Player::FindAll("UIExperienceBless/itemList")) {
+    const GameItemPtr blessing = card->GetComponent<UIExperienceBlessItem>()->Info();
+    if (blessing && blessing->blessData->type == ExperienceGameDataManager::Data().skillTypeID) run.Tap(*card);
+  }
+  return Tap({"sure"});
+}
 
 bool SteadyPlayer::TidyKnapsack() {
   for (Node* slot : Player::FindAll("UIKnapsack/itemGroup")) {

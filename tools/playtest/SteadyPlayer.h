@@ -34,6 +34,7 @@ class SteadyPlayer {
   bool CreateCharacter();
   bool Live();
   bool Explore();
+  bool ChooseBlessing();
   bool TidyKnapsack();
   bool WeighItem();
   bool Shop();
