@@ -119,6 +119,14 @@ TEST_F(LifeScreen, BreakthroughWaitsForItsOptionWhateverArrivesMeanwhile) {
   EXPECT_TRUE(WaitFor<UISurviveCatastrophe>());
 }
 
+TEST_F(LifeScreen, TapWhileABoxIsOnItsWayOffersNoSecondBreakthrough) {
+  Begin();
+  FillCultivation(GameData::kLevelsPerRealm);
+  player.Tap("continueBtn");
+  Continue();
+  EXPECT_EQ(Player::FindAll("UIGame/optionItem").size(), 1u);
+}
+
 TEST_F(LifeScreen, TopLevelOffersNoBreakthrough) {
   Begin();
   FillCultivation(static_cast<int>(StaticData::GetInfoList<role_attribute_Info>().size()));

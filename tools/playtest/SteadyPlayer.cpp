@@ -19,8 +19,8 @@
 #include "life/ItemTrade.h"
 #include "life/PropManager.h"
 #include "life/screens/AwardItem.h"
-#include "realm/screens/UIExperienceBlessItem.h"
 #include "life/screens/StoryLog.h"
+#include "realm/screens/UIExperienceBlessItem.h"
 
 namespace qingya {
 namespace {
@@ -214,7 +214,7 @@ bool SteadyPlayer::Live() {
   if (mayExplore && IsNew(fmt::format("secret realm at level {}", character.roleLevel)))
     return Tap({"experience"});
   // A tap is lost on a log that still moves, and would count as a step of the life.
-  return !PlayRun::FrontPanel()->GetNode().GetComponentInChildren<StoryLog>()->IsScrolling() &&
+  return !PlayRun::FrontPanel()->GetNode().GetComponentInChildren<StoryLog>()->IsMoving() &&
          Tap({"continueBtn"});
 }
 
@@ -232,7 +232,8 @@ bool SteadyPlayer::ChooseBlessing() {
   run.Wait(1);
   for (Node* card : Player::FindAll("UIExperienceBless/itemList")) {
     const GameItemPtr blessing = card->GetComponent<UIExperienceBlessItem>()->Info();
-    if (blessing && blessing->blessData->type == ExperienceGameDataManager::Data().skillTypeID) run.Tap(*card);
+    if (blessing && blessing->blessData->type == ExperienceGameDataManager::Data().skillTypeID)
+      run.Tap(*card);
   }
   return Tap({"sure"});
 }

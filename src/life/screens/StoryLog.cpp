@@ -26,7 +26,9 @@ void StoryLog::OnCreate() { scroll->onValueChanged.Add(Bind(this, &StoryLog::Scr
 
 template <class Box, class... Args>
 void StoryLog::Add(const std::string& key, Args... args) {
+  ++boxesLoading;
   Loader().InstantiateObjectAsync<Box>(key, scroll->Content(), [this, args...](Box& box) {
+    --boxesLoading;
     textBoxItemList.emplace_back(box);
     box.Init(args...);
     box.GetNode().SetAlpha(0);
@@ -54,7 +56,7 @@ bool StoryLog::IsChoiceWaiting() const {
 }
 
 void StoryLog::ScrollChanged(Vec2 position) {
-  if (!isScrollBottom || IsScrolling() || position.y <= 0) return;
+  if (!isScrollBottom || scrollTween.IsActive() || position.y <= 0) return;
   scroll->StopMovement();
   // The scroll ends at the bottom as it is by then, so it also serves the boxes that arrive meanwhile.
   scrollTween =

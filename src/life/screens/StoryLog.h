@@ -22,7 +22,8 @@ class StoryLog : public MonoBase {
 
   /// The boxes are asked each time, so no other box and no other screen can lift a choice's pause.
   bool IsChoiceWaiting() const;
-  bool IsScrolling() const { return scrollTween.IsActive(); }
+  /// Whether a box is on its way or being scrolled to. One that has not arrived may yet bring a choice.
+  bool IsMoving() const { return boxesLoading > 0 || scrollTween.IsActive(); }
 
   /// Drops the oldest boxes once the log has grown long.
   void Trim();
@@ -42,6 +43,7 @@ class StoryLog : public MonoBase {
   Ref<ScrollView> scroll;
   /// Oldest first.
   std::vector<Ref<TextBoxBace>> textBoxItemList;
+  int boxesLoading = 0;
   bool isScrollBottom = false;
   Tween scrollTween;
 };

@@ -141,7 +141,7 @@ void UIGame::RemoveEventListners() {
 }
 
 void UIGame::ContinueClick() {
-  if (!isCanContinue || scroll->IsChoiceWaiting() || scroll->IsScrolling()) return;
+  if (!isCanContinue || scroll->IsChoiceWaiting() || scroll->IsMoving()) return;
   if (Role().mood <= 0) return OpenPanel<UIDiePopup>();
   const main_Info* bracket = DramaManager::Instance().selectInfo;
   if (!bracket) return ShowNextBox();
