@@ -11,7 +11,7 @@ namespace qingya {
 namespace {
 
 constexpr int kWareCount = 6;
-constexpr const char* kSignTexts[] = {"招式秘籍", "法宝兵甲", "灵丹妙药", "奇珍异宝"};
+constexpr const char* kSignTexts[] = {"功法秘籍", "法宝兵甲", "灵丹妙药", "奇珍异宝"};
 
 const shop_Info* CurrentShop() {
   const int realm = GameDataManager::Data().RoleLevelRealm();
