@@ -118,6 +118,7 @@ TEST_F(WholeGame, ADamagedRecordIsSetAsideAndTheGameGoesOnWithTheOthers) {
 }
 
 TEST_F(WholeGame, TheLifeAfterALostCharacterIsToldFromItsBeginning) {
+  DramaDataManager::SetDramaTypeList({DramaType::zx, DramaType::main});  // The old life has one year planned.
   run.Restart(Exit::Clean, 0, [this] { fs::remove(fs::path(run.dataFolder) / "GameData.dat"); });
   while (GameDataManager::Data().age < 12 && journal.lives.empty()) ASSERT_TRUE(PlayOn(1));
 }
