@@ -42,10 +42,12 @@ struct Video {
 SDL_Window* OpenWindow(const std::string& title) {
   SDL_Rect desktop{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &desktop);
-  const Vec2 size =
-      kCanvasSize * std::min({1.f, desktop.w / kCanvasSize.x, desktop.h * kShareOfDesktop / kCanvasSize.y});
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                        size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const float density =
+      std::min({1.f, desktop.w / kCanvasSize.x, desktop.h * kShareOfDesktop / kCanvasSize.y});
+  const int width = static_cast<int>(kCanvasSize.x * density);
+  const int height = static_cast<int>(std::lround(width * kCanvasSize.y / kCanvasSize.x));
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window, kCanvasSize.x * kSmallestDensity, kCanvasSize.y * kSmallestDensity);
   return window;

@@ -47,6 +47,15 @@ class DrawShopScreen : public GameTest {
   FakeServices services;
 };
 
+TEST_F(DrawShopScreen, QuittingDuringADrawStillPaysItsPrize) {
+  Open<UISystemShop>();
+  player.Tap("draw");
+  Wait(1);
+  RestartEngine();
+  EXPECT_EQ(Atma(), 900);
+  EXPECT_EQ(InBackpack(), 1);
+}
+
 TEST_F(DrawShopScreen, DrawsFillTheBackpackAndOpenTheNextTier) {
   Open<UISystemShop>();
   EXPECT_THAT(services.tracked, testing::Contains("guide:enter_draw"));

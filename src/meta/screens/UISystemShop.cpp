@@ -7,6 +7,7 @@
 #include "data/tables/GrowthRows.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/StaticData.h"
+#include "engine/system/Application.h"
 #include "framework/RandomExtension.h"
 #include "life/screens/CurrencyItem.h"
 #include "life/screens/UILotteryPopup.h"
@@ -53,6 +54,7 @@ void UISystemShop::Load(LayoutReader& in) {
 
 void UISystemShop::OnCreate() {
   FramedScreen::OnCreate();
+  Application::Instance().onQuit.Add(Bind(this, &UISystemShop::PayBeforeQuit));
   draw->onClick.Add(Bind(this, &UISystemShop::Draw));
   advancedDraw->onClick.Add(Bind(this, &UISystemShop::AdvancedDraw));
   refresh->onClick.Add(Bind(this, &UISystemShop::RefreshShop));
@@ -76,7 +78,7 @@ void UISystemShop::RemoveEventListners() {
 
 void UISystemShop::Show() {
   UIBase::Show();
-  if (DrawShop::SecondsToRestock() == 0 && !isDraw) DrawShop::Restock();
+  if (DrawShop::SecondsToRestock() == 0 && !prize) DrawShop::Restock();
   const int tier = std::min<int>(DrawShop::FirstShownTier(), toggleArray.size());
   toggleArray[tier - 1]->SetOn(true);
   // The shop opens with wares on show even when no life has ended yet.
@@ -136,7 +138,7 @@ void UISystemShop::UpdateTime() {
 }
 
 void UISystemShop::AutoRefresh() {
-  if (DrawShop::SecondsToRestock() == 0 && !isDraw) {
+  if (DrawShop::SecondsToRestock() == 0 && !prize) {
     DrawShop::Restock();
     UpdateUI();
   }
@@ -175,13 +177,11 @@ void UISystemShop::Draw() {
 }
 
 void UISystemShop::StartDraw() {
-  isDraw = true;
   const std::vector<int> stocked = GetIndexList();
-  if (stocked.size() == 1) {
-    indexList = {stocked.front()};
-    return Select();
-  }
-  for (int step = 0; step < kLightSteps; ++step) indexList.push_back(RandomExtension::PickOne(stocked));
+  const int steps = stocked.size() == 1 ? 1 : kLightSteps;
+  for (int step = 0; step < steps; ++step) indexList.push_back(RandomExtension::PickOne(stocked));
+  prize = shopItemList[indexList.back()]->Info();
+  if (steps == 1) return Select();
   Every(kLightStepSeconds, Bind(this, &UISystemShop::Select), kLightSteps);
   shade->SetActive(true);
   AudioManager::Play("deng");
@@ -192,7 +192,7 @@ void UISystemShop::Select() {
   selectItem = shopItemList[indexList.front()];
   selectItem->Select();
   indexList.pop_front();
-  if (indexList.empty()) DrawEnd(selectItem->Info());
+  if (indexList.empty()) DrawEnd();
 }
 
 void UISystemShop::AdvancedDraw() {
@@ -204,28 +204,34 @@ void UISystemShop::Reveal() {
   GameItemList items;
   for (const int slot : GetIndexList()) items.push_back(shopItemList[slot]->Info());
   if (items.empty()) return;
-  if (items.size() == 1) return DrawEnd(items.front());
-
-  isDraw = true;
   const int target = Random::Range(0, static_cast<int>(items.size()));
-  const Action finish = Bind(this, [this, prize = items[target]] { DrawEnd(prize); });
+  prize = items[target];
+  if (items.size() == 1) return DrawEnd();
+
+  const Action finish = Bind(this, &UISystemShop::DrawEnd);
   UIManager::ShowAsynPopUp<UILotteryPopup>(
       [=](UILotteryPopup& reel) { reel.Init(items, target, finish, false); });
   AddDrawExp();
 }
 
-void UISystemShop::DrawEnd(const GameItemPtr& prize) {
-  isDraw = false;
+void UISystemShop::DrawEnd() {
   shade->SetActive(false);
-  DrawShop::Award(level, prize);
+  DrawShop::Award(level, std::exchange(prize, nullptr));
   UpdateUI();
   AutoRefresh();
+}
+
+// The price is gone already.
+void UISystemShop::PayBeforeQuit() {
+  if (!prize) return;
+  DrawEnd();
+  SaveManager::Save();
 }
 
 void UISystemShop::AddDrawExp() {
   if (DrawShop::AddDrawExp(level)) AudioManager::Play("column");
   // A draw that is still running shows the progress when it ends.
-  if (!isDraw) UpdateUI();
+  if (!prize) UpdateUI();
 }
 
 }  // namespace qingya

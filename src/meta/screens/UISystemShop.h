@@ -49,7 +49,8 @@ class UISystemShop : public FramedScreen {
   void Select();
   void AdvancedDraw();
   void Reveal();
-  void DrawEnd(const GameItemPtr& prize);
+  void DrawEnd();
+  void PayBeforeQuit();
   void AddDrawExp();
 
   int SlotCount() const { return static_cast<int>(shopItemList.size()); }
@@ -66,7 +67,8 @@ class UISystemShop : public FramedScreen {
   int level = 1;  ///< The tier on show.
   bool isLocked = false;
   /// A prize is being revealed, so the stock must stay as it is.
-  bool isDraw = false;
+  /// What the running draw will end on; null between draws.
+  GameItemPtr prize;
   /// The slots that the light has yet to visit; the last holds the prize.
   std::deque<int> indexList;
   Ref<UISystemShopItem> selectItem;
