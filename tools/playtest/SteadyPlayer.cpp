@@ -187,7 +187,9 @@ bool SteadyPlayer::BuyTalents() {
 bool SteadyPlayer::CreateCharacter() {
   run.Wait(1);
   if (Tap({"next"})) return true;
-  Node* fate = dice.Pick(Player::FindAll("UIRoleCreation/fateGroup/item"));
+  std::vector<Node*> fates = Player::FindAll("UIRoleCreation/fateGroup/item");
+  std::erase_if(fates, [](const Node* card) { return card->Find("select")->IsActive(); });
+  Node* fate = dice.Pick(fates);
   return fate && run.Tap(*fate);
 }
 
