@@ -14,7 +14,6 @@
 #include "data/records/PlayerRecords.h"
 #include "data/records/TalentData.h"
 #include "data/tables/GrowthRows.h"
-#include "data/tables/StaticData.h"
 #include "engine/system/Random.h"
 #include "framework/CircleOutline.h"
 #include "framework/FloatExtension.h"
@@ -47,9 +46,8 @@ constexpr RankLook kEliteLook{"精英", Color::FromBytes(125, 0, 255), "attackUp
 constexpr RankLook kBossLook{"Boss", Color::FromBytes(255, 0, 0), "attackUp_red", 380};
 
 std::string PlayerFigure() {
-  const GameItemPtr skin = KnapsackDataManager::GetSkin();
-  const auto* row = skin ? StaticData::GetInfo<skin_Info>(skin->id) : nullptr;
-  return row ? row->Battle : "playerRole";
+  const skin_Info* skin = KnapsackDataManager::GetSkinInfo();
+  return skin ? skin->Battle : "playerRole";
 }
 
 /// A talent carries some of a dead character's fates into the next life.
