@@ -7,7 +7,6 @@ namespace qingya {
 /// A mesh effect that puts coloured copies of a graphic behind it.
 class ModifiedShadow : public MeshEffect {
  public:
-  Color EffectColor() const { return effectColor; }
   void SetEffectColor(Color color);
 
   void Load(LayoutReader& in) override;

@@ -115,12 +115,6 @@ void Tween::KillAll(const Object& owner) {
   }
 }
 
-bool Tween::IsAnyActive(const Object& owner) {
-  return std::ranges::any_of(State::Running(), [&](const auto& state) {
-    return state && state->owner == &owner && state->IsAlive();
-  });
-}
-
 void Tween::AdvanceAll() {
   auto& running = State::Running();
   // Tweens that a callback starts wait for the next frame.
@@ -203,7 +197,6 @@ bool Tween::IsActive() const {
   return live && live->IsAlive();
 }
 
-bool Tween::IsPlaying() const { return IsActive() && !state.lock()->isPaused; }
 void Tween::Pause() const {
   Change([](State& tween) { tween.isPaused = true; });
 }

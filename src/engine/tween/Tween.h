@@ -25,8 +25,6 @@ class Tween {
   static Tween Sequence(const Object& owner);
 
   static void KillAll(const Object& owner);
-  /// Whether any tween of this owner is still to finish.
-  static bool IsAnyActive(const Object& owner);
   /// The tweens' share of a frame.
   static void AdvanceAll();
 
@@ -51,7 +49,6 @@ class Tween {
   Tween AppendCallback(Action action) const;
 
   bool IsActive() const;
-  bool IsPlaying() const;
   void Pause() const;
   void Play() const;
   /// Stops where it is, without the completion callback.

@@ -37,7 +37,6 @@ class Input {
   /// Runs the event on the node's components.
   static void Send(const Ref<Node>& handler, PointerKind kind, const PointerEvent& event);
 
-  Vec2 PointerPosition() const { return event.position; }
   bool IsPointerDown() const { return isDown; }
 
   /// How far the pointer may slip before a tap becomes a drag.

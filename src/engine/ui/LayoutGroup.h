@@ -9,9 +9,6 @@ namespace qingya {
 /// Places the active children of its node. A side that the layout leaves open follows the content.
 class LayoutGroup : public Component {
  public:
-  const Insets& Padding() const { return padding; }
-  Vec2 Gap() const { return gap; }
-
   void Load(LayoutReader& in) override;
   void Arrange() override;
 

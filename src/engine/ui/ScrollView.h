@@ -22,7 +22,6 @@ class ScrollView : public Component {
   /// Scrolls just far enough to show `part`, a node inside the content.
   void Reveal(const Node& part);
   void StopMovement() { velocity = {}; }
-  bool IsDragging() const { return dragStart.has_value(); }
 
   void Load(LayoutReader& in) override;
   void Draw(DrawContext& context) override;
