@@ -1,88 +1,132 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <algorithm>
-#include <cmath>
+#include <dlfcn.h>
 
 #include "engine/system/Log.h"
 
 namespace qingya {
 namespace {
 
-// The rate at which the scores are rendered, so that only the finished mix is ever resampled.
-constexpr int kSampleRate = 32000;
-constexpr int kBufferFrames = 1024;
-constexpr int kEffectChannels = 16;
-constexpr int kEveryChannel = -1;
-constexpr int kForEver = -1;
-constexpr int kMusicFadeInMilliseconds = 400;
+constexpr Uint16 kBufferFrames = 1024;
+constexpr std::size_t kEffectVoices = 16;
+constexpr Uint32 kLongestCloseMilliseconds = 600;
 
-int Level(float volume) {
-  return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
-}
+using LibraryErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                     const char* format, ...);
 
-/// When every channel is busy, the effect that has played longest gives way.
-int PickChannel() {
-  const int idle = Mix_GroupAvailable(kEveryChannel);
-  return idle >= 0 ? idle : std::max(0, Mix_GroupOldest(kEveryChannel));
+void IgnoreLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The Linux sound library writes its complaints straight to the terminal, eight lines of them on a machine
+/// without a sound card. The game says in its own words whether it has sound, so they are turned off. The
+/// library stays loaded, so that the setting holds when SDL opens it.
+void QuietSoundLibrary() {
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!library) return;
+  using SetHandler = int (*)(LibraryErrorHandler);
+  if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+    setHandler(IgnoreLibraryError);
 }
 
 }  // namespace
 
-struct AudioDevice::Stream {
-  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> file{nullptr, Mix_FreeMusic};
+class AudioDevice::Lock {
+ public:
+  explicit Lock(AudioDevice& device) : id(device.id) {
+    SDL_LockAudioDevice(id);
+    device.bus.ReleaseEnded();
+  }
+  ~Lock() { SDL_UnlockAudioDevice(id); }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  SDL_AudioDeviceID id;
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  QuietSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0) {
-      return std::unique_ptr<AudioDevice>(new AudioDevice());
+    std::unique_ptr<AudioDevice> device(new AudioDevice());
+    SDL_AudioSpec wanted{};
+    wanted.freq = MixBus::kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferFrames;
+    wanted.callback = Fill;
+    wanted.userdata = device.get();
+    // No changes allowed: SDL converts the mix for the card, so the bus always works in its own format.
+    device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device->id != 0) {
+      SDL_PauseAudioDevice(device->id, 0);
+      return device;
     }
+    Log::Info("no sound device: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  } else {
+    Log::Info("no sound: {}", SDL_GetError());
   }
-  Log::Info("playing without sound: {}", SDL_GetError());
+  Log::Notice("no sound device was found; playing without sound.");
   return nullptr;
 }
 
-AudioDevice::AudioDevice() : music(std::make_unique<Stream>()) { Mix_AllocateChannels(kEffectChannels); }
+AudioDevice::AudioDevice() : bus(kEffectVoices) {}
 
 AudioDevice::~AudioDevice() {
   StopMusic();
   StopEffects();
-  for (const auto& [path, clip] : effects) Mix_FreeChunk(clip);
-  Mix_CloseAudio();
-  Mix_Quit();
+  for (const Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < kLongestCloseMilliseconds;) {
+    {
+      const Lock lock(*this);
+      if (bus.IsSilent()) break;
+    }
+    SDL_Delay(10);
+  }
+  SDL_CloseAudioDevice(id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void AudioDevice::PlayEffect(const std::string& path, float volume) {
-  Mix_Chunk*& clip = effects[path];
-  if (!clip) clip = Mix_LoadWAV(path.c_str());
-  if (!clip) return Log::Error("{}: {}", path, Mix_GetError());
-  const int channel = PickChannel();
-  Mix_Volume(channel, Level(volume));
-  Mix_PlayChannel(channel, clip, 0);
+void AudioDevice::Fill(void* device, unsigned char* stream, int bytes) {
+  static_cast<AudioDevice*>(device)->bus.Mix(
+      {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
-void AudioDevice::StopEffects() { Mix_HaltChannel(kEveryChannel); }
+void AudioDevice::PlayEffect(const std::string& path, float volume) {
+  std::shared_ptr<const Clip>& clip = effects[path];
+  if (!clip) {
+    std::optional<Clip> loaded = LoadClip(path);
+    if (!loaded) return;
+    clip = std::make_shared<const Clip>(std::move(*loaded));
+  }
+  const Lock lock(*this);
+  bus.PlayEffect(clip, volume);
+}
 
-void AudioDevice::SetEffectsVolume(float volume) { Mix_MasterVolume(Level(volume)); }
+void AudioDevice::StopEffects() {
+  const Lock lock(*this);
+  bus.StopEffects();
+}
+
+void AudioDevice::SetEffectsVolume(float volume) {
+  const Lock lock(*this);
+  bus.SetEffectsVolume(volume);
+}
 
 void AudioDevice::PlayMusic(const std::string& path) {
-  StopMusic();
-  music->file.reset(Mix_LoadMUS(path.c_str()));
-  if (!music->file) return Log::Error("{}: {}", path, Mix_GetError());
-  // A loop begins with its own tail ringing, which would click if it came in at once.
-  Mix_FadeInMusic(music->file.get(), kForEver, kMusicFadeInMilliseconds);
+  std::optional<Clip> loaded = LoadClip(path);
+  const Lock lock(*this);
+  if (!loaded) return bus.StopMusic();
+  bus.PlayMusic(std::make_shared<const Clip>(std::move(*loaded)));
 }
 
 void AudioDevice::StopMusic() {
-  Mix_HaltMusic();
-  music->file.reset();
+  const Lock lock(*this);
+  bus.StopMusic();
 }
 
-void AudioDevice::SetMusicVolume(float volume) { Mix_VolumeMusic(Level(volume)); }
+void AudioDevice::SetMusicVolume(float volume) {
+  const Lock lock(*this);
+  bus.SetMusicVolume(volume);
+}
 
 }  // namespace qingya

@@ -4,16 +4,17 @@
 #include <memory>
 #include <string>
 
-struct Mix_Chunk;
+#include "engine/audio/MixBus.h"
 
 namespace qingya {
 
-/// The open sound card. Effects are decoded on first use and kept; music is streamed from its file.
-/// Volumes run from 0 to 1.
+/// The open sound card, fed by a mix bus of our own. Effects are decoded on first use and kept; a music is
+/// decoded when it starts. Volumes run from 0 to 1.
 class AudioDevice {
  public:
-  /// Null when the machine has no usable sound device.
+  /// Null when the machine has no usable sound device; the player is told so once.
   static std::unique_ptr<AudioDevice> Open();
+  /// Lets what plays fade out before the card closes.
   ~AudioDevice();
 
   void PlayEffect(const std::string& path, float volume);
@@ -27,12 +28,15 @@ class AudioDevice {
   void SetMusicVolume(float volume);
 
  private:
-  struct Stream;
+  /// Keeps the sound thread out while the bus changes.
+  class Lock;
 
   AudioDevice();
+  static void Fill(void* device, unsigned char* stream, int bytes);
 
-  std::map<std::string, Mix_Chunk*> effects;
-  std::unique_ptr<Stream> music;
+  unsigned id = 0;
+  MixBus bus;
+  std::map<std::string, std::shared_ptr<const Clip>> effects;
 };
 
 }  // namespace qingya

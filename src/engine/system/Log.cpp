@@ -12,7 +12,10 @@ Listener currentListener;
 }  // namespace
 
 void Write(Level level, const std::string& line) {
-  if (isPrinting) std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", line.c_str());
+  if (level == Level::Notice)
+    std::fprintf(stderr, "qingya: %s\n", line.c_str());
+  else if (isPrinting)
+    std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", line.c_str());
   if (currentListener) currentListener(level, line);
 }
 

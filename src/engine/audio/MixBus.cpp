@@ -1,0 +1,179 @@
+#include "engine/audio/MixBus.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/system/Log.h"
+
+namespace qingya {
+namespace {
+
+constexpr float kFullScale = 32768;
+/// The limiter lets go over this long once a peak has passed; faster would be heard as pumping.
+constexpr float kReleaseSeconds = 0.15f;
+
+float StepOver(float seconds) { return 1 / (seconds * MixBus::kSampleRate); }
+
+}  // namespace
+
+std::optional<Clip> LoadClip(const std::string& path) {
+  SDL_AudioSpec spec{};
+  Uint8* bytes = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) {
+    Log::Error("{}: {}", path, SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_AudioCVT conversion{};
+  const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
+                                       MixBus::kSampleRate);
+  std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, conversion.len_mult));
+  std::memcpy(buffer.data(), bytes, length);
+  SDL_FreeWAV(bytes);
+  conversion.buf = buffer.data();
+  conversion.len = static_cast<int>(length);
+  if (needed < 0 || (needed > 0 && SDL_ConvertAudio(&conversion) != 0)) {
+    Log::Error("{}: {}", path, SDL_GetError());
+    return std::nullopt;
+  }
+  const auto size = static_cast<std::size_t>(needed > 0 ? conversion.len_cvt : conversion.len);
+  Clip clip;
+  clip.samples.resize(size / sizeof(std::int16_t) / 2 * 2);
+  std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(std::int16_t));
+  return clip;
+}
+
+void MixBus::Voice::FadeOut(float seconds) { step = std::min(step, -StepOver(seconds)); }
+
+MixBus::MixBus(std::size_t effectVoices)
+    : voiceCount(effectVoices),
+      effects(effectVoices),
+      delayed(2 * kLookAheadFrames),
+      neededGain(kLookAheadFrames, 1) {}
+
+void MixBus::PlayEffect(std::shared_ptr<const Clip> clip, float volume) {
+  if (!clip || clip->Frames() == 0) return;
+  Voice* oldest = nullptr;
+  std::size_t sounding = 0;
+  for (Voice& voice : effects) {
+    if (!voice.IsPlaying() || voice.step < 0) continue;
+    ++sounding;
+    if (!oldest || voice.startOrder < oldest->startOrder) oldest = &voice;
+  }
+  // The voice that gives way still sounds while it fades, so the new one takes a place of its own.
+  if (oldest && sounding >= voiceCount) oldest->FadeOut(kEffectFadeSeconds);
+  const auto idle =
+      std::find_if(effects.begin(), effects.end(), [](const Voice& voice) { return !voice.IsPlaying(); });
+  Voice& voice = idle != effects.end() ? *idle : effects.emplace_back();
+  voice = Voice{.clip = std::move(clip), .volume = std::clamp(volume, 0.f, 1.f), .startOrder = ++startCount};
+}
+
+void MixBus::StopEffects() {
+  for (Voice& voice : effects) voice.FadeOut(kEffectFadeSeconds);
+}
+
+void MixBus::PlayMusic(std::shared_ptr<const Clip> clip) {
+  StopMusic();
+  if (!clip || clip->Frames() == 0) return;
+  // Music comes in gently as well: a loop begins with its own tail ringing.
+  music.push_back(
+      Voice{.clip = std::move(clip), .isLoop = true, .level = 0, .step = StepOver(kMusicFadeSeconds)});
+}
+
+void MixBus::StopMusic() {
+  for (Voice& voice : music) voice.FadeOut(kMusicFadeSeconds);
+}
+
+void MixBus::SetMusicVolume(float volume) { musicVolume = std::clamp(volume, 0.f, 1.f); }
+
+void MixBus::SetEffectsVolume(float volume) { effectsVolume = std::clamp(volume, 0.f, 1.f); }
+
+void MixBus::ReleaseEnded() {
+  std::erase_if(music, [](const Voice& voice) { return voice.hasEnded; });
+  for (Voice& voice : effects) {
+    if (voice.hasEnded) voice = Voice{};
+  }
+}
+
+bool MixBus::IsSilent() const {
+  const auto isPlaying = [](const Voice& voice) { return voice.IsPlaying(); };
+  return std::none_of(music.begin(), music.end(), isPlaying) &&
+         std::none_of(effects.begin(), effects.end(), isPlaying);
+}
+
+void MixBus::Mix(std::span<std::int16_t> output) {
+  sum.assign(output.size(), 0);
+  AddVoices(music, appliedMusicVolume, musicVolume, sum);
+  AddVoices(effects, appliedEffectsVolume, effectsVolume, sum);
+  appliedMusicVolume = musicVolume;
+  appliedEffectsVolume = effectsVolume;
+  Limit(sum, output);
+}
+
+void MixBus::AddVoices(std::vector<Voice>& voices, float fromVolume, float toVolume, std::span<float> into) {
+  const std::size_t frames = into.size() / 2;
+  const float volumeStep = frames ? (toVolume - fromVolume) / static_cast<float>(frames) : 0;
+  for (Voice& voice : voices) {
+    if (!voice.IsPlaying()) continue;
+    const std::vector<std::int16_t>& samples = voice.clip->samples;
+    const std::size_t length = voice.clip->Frames();
+    for (std::size_t i = 0; i < frames; ++i) {
+      voice.level = std::clamp(voice.level + voice.step, 0.f, 1.f);
+      if (voice.level == 0 && voice.step < 0) {
+        voice.hasEnded = true;
+        break;
+      }
+      const float factor =
+          voice.volume * voice.level * (fromVolume + volumeStep * static_cast<float>(i)) / kFullScale;
+      into[2 * i] += static_cast<float>(samples[2 * voice.frame]) * factor;
+      into[2 * i + 1] += static_cast<float>(samples[2 * voice.frame + 1]) * factor;
+      if (++voice.frame < length) continue;
+      voice.frame = 0;
+      if (!voice.isLoop) {
+        voice.hasEnded = true;
+        break;
+      }
+    }
+  }
+}
+
+void MixBus::Limit(std::span<float> input, std::span<std::int16_t> output) {
+  const float release = 1 - std::exp(-StepOver(kReleaseSeconds));
+  for (std::size_t i = 0; i + 1 < input.size(); i += 2) {
+    const float peak = std::max(std::abs(input[i]), std::abs(input[i + 1]));
+    const float need = peak > kCeiling ? kCeiling / peak : 1;
+    // The frame that leaves the delay line now, with the gain it needs.
+    const float left = delayed[2 * delayAt];
+    const float right = delayed[2 * delayAt + 1];
+    const float leavingNeed = neededGain[delayAt];
+    delayed[2 * delayAt] = input[i];
+    delayed[2 * delayAt + 1] = input[i + 1];
+    neededGain[delayAt] = need;
+    delayAt = (delayAt + 1) % kLookAheadFrames;
+
+    // The gain glides down to reach the lowest need ahead by the time its frame leaves, and lets go slowly.
+    float lowest = 1;
+    std::size_t distance = 0;
+    for (std::size_t ahead = 0; ahead < kLookAheadFrames; ++ahead) {
+      const float aheadNeed = neededGain[(delayAt + ahead) % kLookAheadFrames];
+      if (aheadNeed < lowest) {
+        lowest = aheadNeed;
+        distance = ahead + 1;
+      }
+    }
+    if (lowest < gain)
+      gain -= (gain - lowest) / static_cast<float>(distance);
+    else
+      gain = std::min(lowest, gain + (1 - gain) * release);
+    const float applied = std::min(gain, leavingNeed);
+    output[i] =
+        static_cast<std::int16_t>(std::clamp(std::lround(left * applied * kFullScale), -32768L, 32767L));
+    output[i + 1] =
+        static_cast<std::int16_t>(std::clamp(std::lround(right * applied * kFullScale), -32768L, 32767L));
+  }
+}
+
+}  // namespace qingya
