@@ -110,6 +110,8 @@ class ScoreReader {
       score.reverb = static_cast<float>(Number(value, 0, 1));
     else if (name == "peak")
       score.peak = static_cast<float>(Number(value, 0.01, 0.9));
+    else if (name == "loudness")
+      score.loudness = static_cast<float>(Number(value, -40, -6));
     else
       Fail("unknown setting", name);
   }

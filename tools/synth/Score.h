@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Score {
   bool isLoop = false;
   float reverb = 0;
   float peak = 0.7f;
+  /// When set, the sound is levelled to this loudness in LUFS in place of its peak.
+  std::optional<float> loudness;
   std::vector<Player> players;
 };
 
