@@ -91,7 +91,11 @@ void OpenChest(bool isFine) {
   } else {
     ExperienceGameDataManager::AddGameItemAward(item);
   }
-  if (auto* screen = UIManager::GetBase<UIExperience>()) screen->Map().ShowBox(item, isFine, isInKnapsack);
+  if (auto* screen = UIManager::GetBase<UIExperience>()) {
+    // Stones are credited with the run's loot, and shown as that credits them.
+    screen->Map().ShowBox(GameItemManager::AsCredited(AwardSourceType::Experience, item), isFine,
+                          isInKnapsack);
+  }
 }
 
 }  // namespace
