@@ -58,7 +58,7 @@ std::string Heal(const std::string& share) {
   if (share.empty()) return {};
   const float amount = StringExtension::ToFloat(share) * ExperienceGameDataManager::GetMaxHp();
   ExperienceGameDataManager::AddHp(FloatExtension::ToInt32(std::trunc(amount)));
-  return "恢复血量" + share;
+  return fmt::format("<color=green>恢复血量{}</color>", share);
 }
 
 std::string BuffText(int id, float value) {
