@@ -162,7 +162,9 @@ Window::Window(Engine& engine, const std::string& title) {
   Application& application = Application::Instance();
   application.hasWindow = true;
   application.urlOpener = [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Info("cannot open {}: {}", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Info("cannot open {}: {}", url, SDL_GetError());
+    return false;
   };
 }
 

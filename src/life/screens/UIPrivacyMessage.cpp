@@ -9,13 +9,20 @@ QINGYA_COMPONENT(UIPrivacyMessage);
 
 void UIPrivacyMessage::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, confirm, cancel, click);
+  QINGYA_FIND(in, confirm, cancel, click, place);
 }
 
 void UIPrivacyMessage::OnCreate() {
   confirm->onClick.Add(Bind(this, &UIPrivacyMessage::Confirm));
   cancel->onClick.Add(SDKManager::Quit);
-  click->onClick.Add([] { SDKManager::OpenURL(SDKManager::PrivacyPolicyURL()); });
+  click->onClick.Add(Bind(this, &UIPrivacyMessage::OpenPolicy));
+}
+
+void UIPrivacyMessage::OpenPolicy() {
+  if (SDKManager::OpenURL(SDKManager::PrivacyPolicyURL())) return;
+  // Without a browser the player can still read the page, given where it is.
+  place->SetText(fmt::format("未能打开浏览器。隐私政策在：\n{}", SDKManager::PrivacyPolicyPlace()));
+  place->SetActive(true);
 }
 
 void UIPrivacyMessage::Confirm() {

@@ -15,8 +15,11 @@ class UIPrivacyMessage : public UIBase {
 
  private:
   void Confirm();
+  /// In the browser, or else says where the page is.
+  void OpenPolicy();
 
   Ref<ButtonExt> confirm, cancel, click;
+  Ref<TextExt> place;
   Action success;
 };
 
