@@ -55,7 +55,7 @@ TEST_F(StartUp, ThePolicyLinkSaysWhereThePageIsWhenNoBrowserOpensIt) {
   Wait(0.5f);
   player.Tap("UIPrivacyMessage/click");
   EXPECT_EQ(opened, std::vector{SDKManager::PrivacyPolicyURL()});
-  EXPECT_FALSE(Player::Has("UIPrivacyMessage/place"));
+  EXPECT_THAT(Player::TextOf("UIPrivacyMessage/place"), testing::HasSubstr("若浏览器没有打开"));
 
   Application::Instance().urlOpener = [](const std::string&) { return false; };
   player.Tap("UIPrivacyMessage/click");

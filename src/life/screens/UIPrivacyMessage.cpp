@@ -19,9 +19,11 @@ void UIPrivacyMessage::OnCreate() {
 }
 
 void UIPrivacyMessage::OpenPolicy() {
-  if (SDKManager::OpenURL(SDKManager::PrivacyPolicyURL())) return;
-  // Without a browser the player can still read the page, given where it is.
-  place->SetText(fmt::format("未能打开浏览器。隐私政策在：\n{}", SDKManager::PrivacyPolicyPlace()));
+  // A browser that is asked may still fail to come up, so the page's place is given either way.
+  const bool isHandedOver = SDKManager::OpenURL(SDKManager::PrivacyPolicyURL());
+  place->SetText(fmt::format("{}\n{}",
+                             isHandedOver ? "若浏览器没有打开，隐私政策在：" : "未能打开浏览器。隐私政策在：",
+                             SDKManager::PrivacyPolicyPlace()));
   place->SetActive(true);
 }
 

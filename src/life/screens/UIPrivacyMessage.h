@@ -15,7 +15,7 @@ class UIPrivacyMessage : public UIBase {
 
  private:
   void Confirm();
-  /// In the browser, or else says where the page is.
+  /// In the browser, and says where the page is for when no browser comes up.
   void OpenPolicy();
 
   Ref<ButtonExt> confirm, cancel, click;
