@@ -14,7 +14,7 @@ for _ in {1..30}; do
   sleep 1
   window=$(xdotool search --onlyvisible --pid "$game") || continue
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove --window "$window" $((WIDTH * 69 / 100)) $((HEIGHT * 65 / 100)) click 1
+  xdotool mousemove --window "$window" $((WIDTH * 69 / 100)) $((HEIGHT * 62 / 100)) click 1
   ! grep -qs true "$consent" || break
 done
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -20,6 +22,24 @@ constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
 constexpr float kLongestStep = 0.1f;
 constexpr float kShareOfDesktop = 0.92f;
 constexpr float kSmallestDensity = 0.3f;
+
+/// SDL hands an address to `xdg-open` here, and reports success even when there is none to start.
+bool CanHandOverURL() {
+#if defined(__linux__) || defined(__FreeBSD__) || defined(__OpenBSD__) || defined(__NetBSD__)
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  for (std::string_view rest = path; !rest.empty();) {
+    const std::size_t colon = rest.find(':');
+    const std::filesystem::path folder(rest.substr(0, colon));
+    std::error_code ignored;
+    if (!folder.empty() && std::filesystem::exists(folder / "xdg-open", ignored)) return true;
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return false;
+#else
+  return true;
+#endif
+}
 
 /// SDL's video, for as long as the window lives.
 struct Video {
@@ -162,7 +182,13 @@ Window::Window(Engine& engine, const std::string& title) {
   Application& application = Application::Instance();
   application.hasWindow = true;
   application.urlOpener = [](const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Info("cannot open {}: {}", url, SDL_GetError());
+    if (!CanHandOverURL()) {
+      Log::Info("cannot open {}: no xdg-open on the PATH", url);
+      return false;
+    }
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Info("cannot open {}: {}", url, SDL_GetError());
+    return false;
   };
 }
 

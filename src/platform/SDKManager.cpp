@@ -82,10 +82,15 @@ std::string GameVersion() { return Application::Version(); }
 
 std::string PrivacyPolicyURL() {
   const std::string& address = Services::Instance().settings.privacyPolicyAddress;
-  return address.empty() ? FileURL(Assets::Folder() + "/privacy.html") : address;
+  return address.empty() ? FileURL(PrivacyPolicyPlace()) : address;
 }
 
-void OpenURL(const std::string& url) { Application::Instance().OpenURL(url); }
+std::string PrivacyPolicyPlace() {
+  const std::string& address = Services::Instance().settings.privacyPolicyAddress;
+  return address.empty() ? Assets::Folder() + "/privacy.html" : address;
+}
+
+bool OpenURL(const std::string& url) { return Application::Instance().OpenURL(url); }
 
 void Quit() { Application::Instance().Quit(); }
 

@@ -33,7 +33,10 @@ bool TrackUnrecorded(const std::string& key, const std::string& value);
 std::string GameVersion();
 /// The address in the settings, or else that of the page that ships with the game.
 std::string PrivacyPolicyURL();
-void OpenURL(const std::string& url);
+/// The same for a reader: the address, or the page's path as the file system writes it.
+std::string PrivacyPolicyPlace();
+/// False when the address could not be handed to a browser.
+bool OpenURL(const std::string& url);
 void Quit();
 
 }  // namespace SDKManager

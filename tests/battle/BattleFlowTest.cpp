@@ -30,6 +30,8 @@ namespace {
 
 using RandomExtension::PickOne;
 using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kLevel = 5;
 constexpr int kRealm = 2;
@@ -148,6 +150,20 @@ TEST_F(Battle, AWinPaysAndCountsAndLeavesTheExpeditionAlone) {
 
   Fight();
   EXPECT_EQ(Time::Scale(), 2) << "the speed is remembered";
+}
+
+TEST_F(Battle, TheSpoilsShowTheFairyStonesThatTheFatesBonusCredits) {
+  MakeEnemiesFeeble();
+  FixtureTables::Install("win", "ID,GoldMin,GoldMax,Probability1,Probability2,Probability9\n2,34,34,0,1,1");
+  FateDataManager::SetFateID({46});  // 财神点名: 35% more fairy stones
+  Open<UIGame>();
+  const int stones = GameDataManager::Data().fairyStone;
+  Fight();
+  ASSERT_TRUE(WaitFor<UISettlementPopup>());
+  Wait(1.5f);
+  EXPECT_EQ(GameDataManager::Data().fairyStone - stones, 46);
+  EXPECT_THAT(Player::TextOf("UISettlementPopup/awardItemGroup"), HasSubstr("46"));
+  EXPECT_THAT(Player::TextOf("UISettlementPopup/awardItemGroup"), Not(HasSubstr("34")));
 }
 
 TEST_F(Battle, OutlastingTheBoutLimitPaysButCountsNoKill) {

@@ -8,7 +8,9 @@
 #include "framework/FloatExtension.h"
 #include "life/BoxManager.h"
 #include "life/GameItemManager.h"
+#include "life/ItemTrade.h"
 #include "life/PropManager.h"
+#include "life/RewardString.h"
 #include "life/screens/AwardItem.h"
 #include "life/screens/UIAwardPopup.h"
 #include "life/screens/UIDramaRecord.h"
@@ -180,6 +182,32 @@ TEST_F(ItemScreens, EachVisitHasThreeRefreshes) {
   player.Tap("addFairyStone");
   EXPECT_TRUE(WaitFor<UIAwardPopup>());
   EXPECT_EQ(Life().fairyStone - stones, 5000);
+}
+
+// The fate 财神点名 adds 35% to every gain of fairy stones.
+TEST_F(ItemScreens, RewardsShowTheFairyStonesThatTheFatesBonusCredits) {
+  FateDataManager::SetFateID({46});
+  MeetMerchant(DramaShopType::Skill);
+  int stones = Life().fairyStone;
+  player.Tap("addFairyStone");
+  ASSERT_TRUE(WaitFor<UIAwardPopup>());
+  Wait(1.2f);
+  EXPECT_TRUE(player.Sees("6750"));
+  EXPECT_EQ(Life().fairyStone - stones, 6750);
+  UIManager::HideUI<UIAwardPopup>();
+
+  stones = Life().fairyStone;
+  EXPECT_EQ(RewardString::Apply({OptionEffectType::FairyStone, "3"}, true), "<color=green>灵石+4</color>");
+  EXPECT_EQ(Life().fairyStone - stones, 4);
+
+  const GameItemPtr piece = Piece(EquipType::Weapon, 4);
+  GameDataManager::AddGameItem(piece);
+  View(piece, false);
+  const int shown = std::stoi(player.TextOf("sellPrice"));
+  EXPECT_GT(shown, ItemTrade::SellPrice(*piece));
+  stones = Life().fairyStone;
+  player.Tap("sell");
+  EXPECT_EQ(Life().fairyStone - stones, shown);
 }
 
 TEST_F(ItemScreens, AnInterruptedEntranceLeavesTheStallInPlace) {

@@ -2,6 +2,7 @@
 #include "data/records/GameData.h"
 #include "data/records/InheritSave.h"
 #include "data/records/PlayerRecords.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Mixer.h"
 #include "engine/system/Application.h"
 #include "growth/screens/UIRoleCreation.h"
@@ -13,6 +14,7 @@
 #include "life/screens/UIPrivacyMessage.h"
 #include "life/screens/UISwitch.h"
 #include "meta/screens/UISign.h"
+#include "platform/SDKManager.h"
 #include "support/FakeServices.h"
 #include "support/FixtureTables.h"
 #include "support/GameTest.h"
@@ -41,6 +43,30 @@ TEST_F(StartUp, ConsentIsAskedUntilItIsGiven) {
   Launch();
   Wait(0.5f);
   EXPECT_FALSE(UIManager::GetBase<UIPrivacyMessage>());
+}
+
+TEST_F(StartUp, ThePolicyLinkSaysWhereThePageIsWhenNoBrowserOpensIt) {
+  std::vector<std::string> opened;
+  Application::Instance().urlOpener = [&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  };
+  Launch();
+  Wait(0.5f);
+  player.Tap("UIPrivacyMessage/click");
+  EXPECT_EQ(opened, std::vector{SDKManager::PrivacyPolicyURL()});
+  EXPECT_THAT(Player::TextOf("UIPrivacyMessage/place"), testing::HasSubstr("若浏览器没有打开"));
+
+  Application::Instance().urlOpener = [](const std::string&) { return false; };
+  player.Tap("UIPrivacyMessage/click");
+  EXPECT_THAT(Player::TextOf("UIPrivacyMessage/place"), testing::HasSubstr("未能打开浏览器"));
+  EXPECT_THAT(Player::TextOf("UIPrivacyMessage/place"),
+              testing::HasSubstr(Assets::Folder() + "/privacy.html"));
+  Shot("UIPrivacyMessage-noBrowser");
+  player.Tap("UIPrivacyMessage/confirm");
+  Wait(0.5f);
+  EXPECT_TRUE(Player::CanTap("UILoad/start"));
+  Application::Instance().urlOpener = nullptr;
 }
 
 TEST_F(StartUp, InheritingRewritesOnlyASaveThatExists) {

@@ -111,7 +111,7 @@ TEST_F(Expedition, NothingMovesBeforeTheMapIsReadyOrWhileABoxIsOnItsWay) {
 TEST_F(Expedition, RewardsAreToldInTheRealmsOwnWords) {
   EnterRealm();
   SetHealth(0, 99);
-  EXPECT_EQ(Reward({"23:30%"}), "恢复血量30%");
+  EXPECT_EQ(Reward({"23:30%"}), "<color=green>恢复血量30%</color>");
   EXPECT_EQ(Run().hp, 29) << "healing is cut, not rounded";
 
   const std::pair<std::string, std::string> cases[] = {{"10:2", "<color=green>灵根+2</color>"},

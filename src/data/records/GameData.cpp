@@ -82,7 +82,7 @@ void GameDataManager::AddAge(int year) {
 bool GameDataManager::AddRoleExp(int num, int limit) {
   if (num == 0) return false;
   GameData& role = Data();
-  AddSaturating(role.roleExp, FateDataManager::Scale(FateEffectType::ExpGainSpeed, num));
+  AddSaturating(role.roleExp, RoleExpGain(num));
 
   bool hasLevelledUp = false;
   if (role.IsLastLevelOfRealm()) {
@@ -123,8 +123,7 @@ void GameDataManager::SetProperty(int power, int physique, int wisdom, int agili
 
 void GameDataManager::AddAttribute(int GameData::*attribute, PropertyChangeType type, int num) {
   if (num == 0) return;
-  const bool earnsBonus = num > 0 && type != PropertyChangeType::Fate;
-  AddSaturating(Data().*attribute, earnsBonus ? WithGainBonus(num) : num);
+  AddSaturating(Data().*attribute, AttributeGain(type, num));
   SaveAndBroadcast(Const::Event_RoleInfoChanage);
 }
 
@@ -132,7 +131,7 @@ void GameDataManager::AddMood(int num) {
   if (num == 0) return;
   RecordHooks::Instance().playSound(num < 0 ? "sad" : "happy");
   int& mood = Data().mood;
-  AddSaturating(mood, ScaleMoodChange(num));
+  AddSaturating(mood, MoodChange(num));
   mood = std::clamp(mood, 0, GameData::kMaxMood);
   SaveAndBroadcast(Const::Event_RoleInfoChanage);
 }
@@ -149,9 +148,24 @@ void GameDataManager::SetTrune(int num) {
 void GameDataManager::AddFairyStone(AwardSourceType type, int num) {
   if (num == 0) return;
   int& stones = Data().fairyStone;
-  AddSaturating(stones, num > 0 ? ScaleFairyStoneGain(type, num) : num);
+  AddSaturating(stones, FairyStoneGain(type, num));
   stones = std::max(stones, 0);
   SaveAndBroadcast(Const::Event_FairyStoneChanage);
+}
+
+int GameDataManager::FairyStoneGain(AwardSourceType type, int num) {
+  return num > 0 ? ScaleFairyStoneGain(type, num) : num;
+}
+
+int GameDataManager::AttributeGain(PropertyChangeType type, int num) {
+  const bool earnsBonus = num > 0 && type != PropertyChangeType::Fate;
+  return earnsBonus ? WithGainBonus(num) : num;
+}
+
+int GameDataManager::MoodChange(int num) { return ScaleMoodChange(num); }
+
+int GameDataManager::RoleExpGain(int num) {
+  return FateDataManager::Scale(FateEffectType::ExpGainSpeed, num);
 }
 
 bool GameDataManager::UseFairyStone(int num) {

@@ -90,6 +90,11 @@ class GameDataManager : public DataManagerBase<GameData> {
   static void SetTrune(int num);
 
   static void AddFairyStone(AwardSourceType type, int num);
+  /// What crediting a change adds, with the bonuses of fates and props: the amount a reward shows.
+  static int FairyStoneGain(AwardSourceType type, int num);
+  static int AttributeGain(PropertyChangeType type, int num);
+  static int MoodChange(int num);
+  static int RoleExpGain(int num);
   static bool IsHaveFairyStone(int num) { return Data().fairyStone >= num; }
   static bool UseFairyStone(int num);
 

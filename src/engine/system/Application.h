@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/system/Callback.h"
@@ -23,11 +24,11 @@ class Application {
   void Quit() { isQuitting = true; }
   bool IsQuitting() const { return isQuitting; }
 
-  /// Shows an address in the browser.
-  void OpenURL(const std::string& url) const { urlOpener(url); }
+  /// Shows an address in the browser; false when nothing could be asked to open it.
+  bool OpenURL(const std::string& url) const { return urlOpener && urlOpener(url); }
 
   /// Set by the window; without one, no address is opened and no sound device is used.
-  Callback<const std::string&> urlOpener;
+  std::function<bool(const std::string&)> urlOpener;
   bool hasWindow = false;
 
   /// The window lost the focus or was minimised.

@@ -52,7 +52,10 @@ void UIDiePopup::Load(LayoutReader& in) {
 void UIDiePopup::OnCreate() {
   double_Btn->onClick.Add(Bind(this, &UIDiePopup::DoubleGet));
   again->onClick.Add(Bind(this, &UIDiePopup::Again));
-  dramaRecord->onClick.Add([] { UIManager::ShowAsyn<UIDramaRecord>(); });
+  dramaRecord->onClick.Add(Bind(this, [this] {
+    UIManager::ShowAsyn<UIDramaRecord>(
+        Bind(this, [this](UIDramaRecord& record) { record.LookBackOn(endedLife); }));
+  }));
 }
 
 void UIDiePopup::Show() {
@@ -60,6 +63,7 @@ void UIDiePopup::Show() {
   if (!std::exchange(isSettled, true)) {
     ShowCharacter();
     ShowSettlement(SettleLife());
+    endedLife = LifeStory::OfThisLife();
     GameOver();
   }
   EventSystem::Broadcast(Const::Event_DieGuide, static_cast<int>(GuideType::DieGuide));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Panels.h"
+#include "meta/screens/UIRecordMainPanel.h"
 
 namespace qingya {
 
@@ -34,6 +35,8 @@ class UIDiePopup : public UIBase {
   Ref<TextExt> looks, fightingText, age, level, battle, ageIndicateText, battleIndicateText,
       levelIndicateText, count, soulStone, evaluate;
 
+  /// The life as it ended, for the record: the settlement wipes the life itself.
+  LifeStory endedLife;
   /// What this death has paid.
   int soul = 0;
   bool isSettled = false;

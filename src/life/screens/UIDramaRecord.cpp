@@ -41,6 +41,8 @@ void UIDramaRecord::Hide() {
   UIManager::Destroy<UIDramaRecord>();
 }
 
+void UIDramaRecord::LookBackOn(LifeStory story) { main->Keep(std::move(story)); }
+
 void UIDramaRecord::SelectToggle(int index) { tab.at(index)->SetOn(true); }
 
 void UIDramaRecord::ChangeToggle(int index) {

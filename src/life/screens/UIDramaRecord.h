@@ -9,6 +9,7 @@ namespace qingya {
 class Toggle;
 class UIRecordMainPanel;
 class UIRecordRolePanel;
+struct LifeStory;
 
 /// The story record: this life's main events, and the lovers and friends of all lives, on three tabs.
 class UIDramaRecord : public UIBase {
@@ -18,6 +19,8 @@ class UIDramaRecord : public UIBase {
   static constexpr int kFriendsTab = 2;
 
   void SelectToggle(int index);
+  /// Shows a life that has ended on the main tab.
+  void LookBackOn(LifeStory story);
   /// Back to the death screen when there is one, otherwise to the life.
   void Close();
 

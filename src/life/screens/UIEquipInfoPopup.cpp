@@ -1,6 +1,7 @@
 #include "life/screens/UIEquipInfoPopup.h"
 
 #include "data/records/BoxData.h"
+#include "data/records/GameData.h"
 #include "data/tables/StaticData.h"
 #include "framework/ToggleExt.h"
 #include "life/screens/EquipInfoPanel.h"
@@ -134,7 +135,8 @@ void UIEquipInfoPopup::OfferActions(bool canWear) {
   if (!info->IsWearable()) return;
   sell->SetActive(true);
   sellPriceRow->SetActive(true);
-  sellPrice->SetText(ItemTrade::SellPrice(*info));
+  sellPrice->SetText(
+      GameDataManager::FairyStoneGain(AwardSourceType::GameItemSell, ItemTrade::SellPrice(*info)));
   equip->SetActive(canWear);
   if (equipInfoPanel->GetNode().IsActive()) ShowSwitch(*sellToggle);
 }

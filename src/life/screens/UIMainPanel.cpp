@@ -76,7 +76,7 @@ void UIMainPanel::LeaveGame(Action opened) {
 void UIMainPanel::Load(LayoutReader& in) {
   UIBase::Load(in);
   QINGYA_FIND(in, start, talent, system, achievement, sign, knapsack, seting, entrance, complain,
-              douYinDesktop, gift, eggBtn, handIcon, defaultIcon, achievementLock, systemLock,
+              douYinDesktop, gift, eggBtn, handIcon, defaultIcon, achievementLock, achievementDot, systemLock,
               achievementAnim, count, name, maxLevel);
   achievementRestY = achievementAnim->Position().y;
 }
@@ -116,6 +116,7 @@ void UIMainPanel::Show() {
   maxLevel->SetText(bestRealm ? bestRealm->Name : "");
   maxLevel->GetNode().Parent()->SetActive(bestRealm);
   achievementLock->SetActive(!HasRebirths(kRebirthsForHistory));
+  achievementDot->SetActive(HasRebirths(kRebirthsForHistory));
   systemLock->SetActive(!HasRebirths(kRebirthsForShop));
 
   // The loading screen keeps its own music for as long as it is there.

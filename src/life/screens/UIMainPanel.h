@@ -30,7 +30,7 @@ class UIMainPanel : public UIBase {
   Ref<ButtonExt> system, achievement, sign, knapsack, seting, entrance, complain, douYinDesktop, gift;
   Ref<Button> eggBtn;
   Ref<Image> handIcon;
-  Ref<Node> defaultIcon, achievementLock, systemLock, achievementAnim;
+  Ref<Node> defaultIcon, achievementLock, achievementDot, systemLock, achievementAnim;
   Ref<TextExt> count, name, maxLevel;
 
   Tween achievementTween;

@@ -9,13 +9,22 @@ QINGYA_COMPONENT(UIPrivacyMessage);
 
 void UIPrivacyMessage::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, confirm, cancel, click);
+  QINGYA_FIND(in, confirm, cancel, click, place);
 }
 
 void UIPrivacyMessage::OnCreate() {
   confirm->onClick.Add(Bind(this, &UIPrivacyMessage::Confirm));
   cancel->onClick.Add(SDKManager::Quit);
-  click->onClick.Add([] { SDKManager::OpenURL(SDKManager::PrivacyPolicyURL()); });
+  click->onClick.Add(Bind(this, &UIPrivacyMessage::OpenPolicy));
+}
+
+void UIPrivacyMessage::OpenPolicy() {
+  // A browser that is asked may still fail to come up, so the page's place is given either way.
+  const bool isHandedOver = SDKManager::OpenURL(SDKManager::PrivacyPolicyURL());
+  place->SetText(fmt::format("{}\n{}",
+                             isHandedOver ? "若浏览器没有打开，隐私政策在：" : "未能打开浏览器。隐私政策在：",
+                             SDKManager::PrivacyPolicyPlace()));
+  place->SetActive(true);
 }
 
 void UIPrivacyMessage::Confirm() {

@@ -15,8 +15,11 @@ class UIPrivacyMessage : public UIBase {
 
  private:
   void Confirm();
+  /// In the browser, and says where the page is for when no browser comes up.
+  void OpenPolicy();
 
   Ref<ButtonExt> confirm, cancel, click;
+  Ref<TextExt> place;
   Action success;
 };
 

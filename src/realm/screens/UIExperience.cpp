@@ -138,7 +138,10 @@ void UIExperience::UpdateBuff() {
 
 void UIExperience::UpdateAward() {
   awardList.Show(awardGroup, ExperienceGameDataManager::Data().gameItems,
-                 [](AwardItem& slot, const GameItemPtr& item) { slot.SetData(item); });
+                 [](AwardItem& slot, const GameItemPtr& item) {
+                   // The loot is credited on leaving, from the realm.
+                   slot.SetData(GameItemManager::AsCredited(AwardSourceType::Experience, item));
+                 });
 }
 
 void UIExperience::Leave(Callback<const Action&> showNext) {

@@ -1,3 +1,4 @@
+#include "data/records/DramaData.h"
 #include "data/records/HistoryData.h"
 #include "data/records/RewardRecords.h"
 #include "life/screens/UIDiePopup.h"
@@ -44,6 +45,25 @@ TEST_F(DeathScreens, AVisitToTheRecordSettlesNothingAgain) {
   EXPECT_EQ(Player::TextOf("UIDiePopup"), settled);
   EXPECT_EQ(HistoryDataManager::Data().playCount, 2);
   EXPECT_EQ(Soul(), paid);
+}
+
+TEST_F(DeathScreens, TheRecordOpenedFromTheDeathScreenShowsTheLifeJustEnded) {
+  FixtureTables::Install("zx_1", "ID,Des,Option1,Option2\na,岔路口,向左,向右\nb,无事");
+  GameDataManager::Data().mood = 70;
+  DramaRecordDataManager::Data().passMainEvent = {{.id = "a", .table = "zx_1", .date = 7, .selectIndex = 2},
+                                                  {.id = "b", .table = "zx_1", .date = 8}};
+  Open<UIDiePopup>();
+  ASSERT_TRUE(DramaRecordDataManager::Data().passMainEvent.empty());
+
+  player.Tap("dramaRecord");
+  ASSERT_TRUE(WaitFor<UIDramaRecord>());
+  Wait(0.3f);
+  EXPECT_TRUE(Player::Sees("70%") && Player::Sees("【灵历7年】") && Player::Sees("选择了：向右"));
+  EXPECT_TRUE(Player::Sees("【灵历8年】"));
+  Shot("UIDramaRecord-ended");
+  player.Tap(Panel<UIDramaRecord>().close->GetNode());
+  EXPECT_TRUE(DramaRecordDataManager::Data().passMainEvent.empty());
+  EXPECT_FALSE(GameDataManager::Data().IsLifeInProgress());
 }
 
 TEST_F(DeathScreens, TheRecordOfALivingCharacterClosesOntoTheLife) {

@@ -6,6 +6,7 @@
 #include "life/Settlement.h"
 #include "life/screens/UIMainPanel.h"
 #include "life/screens/UISetting.h"
+#include "meta/RedPointManager.h"
 #include "meta/screens/UIComplainPopup.h"
 #include "meta/screens/UIHistoryPanel.h"
 #include "meta/screens/UISystemShop.h"
@@ -32,9 +33,12 @@ TEST_F(Home, TheDrawShopOpensAtThreeRebirthsAndTheHistoryAtFive) {
   HistoryDataManager::SetMaxRoleLevel(3);
   comeHomeAfter(4);
   Shot("UIMainPanel");
+  ASSERT_TRUE(RedPointManager::GetIsShow(RedPointType::Achievement));
+  EXPECT_FALSE(Player::Has("achievement/redPoint")) << "a locked button calls for nothing";
   player.Tap("UIMainPanel/achievement");
   ExpectToast("须第5次轮回后解锁");
   comeHomeAfter(5);
+  EXPECT_TRUE(Player::Has("achievement/redPoint"));
   player.Tap("UIMainPanel/achievement");
   EXPECT_TRUE(WaitFor<UIHistoryPanel>());
 }
