@@ -6,10 +6,11 @@
 #include <functional>
 #include <string>
 
-/// The developer log. `Info` notes what happened; `Error` is a fault in code or content, and fails a test.
+/// The developer log. `Info` notes what happened; `Warning` is damage from outside that play gets round (an
+/// edited save, a full disk); `Error` is a fault in code, content or a save, and fails a test.
 namespace qingya::Log {
 
-enum class Level { Info, Error };
+enum class Level { Info, Warning, Error };
 using Listener = std::function<void(Level, const std::string&)>;
 
 void Write(Level level, const std::string& line);
@@ -18,9 +19,18 @@ void Write(Level level, const std::string& line);
 void SetEnabled(bool isEnabled);
 void SetListener(Listener listener);
 
+/// Appends warnings and errors to this file, with the time, for a player to send. Past `capBytes` the older
+/// half is dropped. An empty path stops it; a file that cannot be written is skipped quietly.
+void SetFile(std::string path, std::size_t capBytes = 256 * 1024);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>
