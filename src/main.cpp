@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Window.h"
+#include "engine/system/Application.h"
 #include "meta/screens/UITest.h"
 
 int main() {
@@ -14,11 +15,14 @@ int main() {
   Log::SetEnabled(kIsDeveloperBuild);
   try {
     Engine engine;
+    // Beside the saves, so that a player who reports a lost save can send it along.
+    Log::SetFile(Application::Instance().DataFolder() + "/qingya.log");
     Window window(engine, "青崖岁录");
     Main::Launch();
     if (kIsDeveloperBuild) UITest::OpenOnKey();
     window.Run();
   } catch (const std::exception& failure) {
+    Log::Error("游戏中止:{}", failure.what());
     fmt::print(stderr, "qingya: {}\n", failure.what());
     return EXIT_FAILURE;
   }

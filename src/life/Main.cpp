@@ -9,6 +9,7 @@
 #include "data/records/RewardRecords.h"
 #include "data/tables/MetaRows.h"
 #include "data/tables/StaticData.h"
+#include "engine/system/RunLocal.h"
 #include "engine/ui/Layout.h"
 #include "framework/UIHooks.h"
 #include "growth/screens/UIRoleCreation.h"
@@ -18,6 +19,7 @@
 #include "life/screens/UIMainPanel.h"
 #include "life/screens/UIMessage.h"
 #include "life/screens/UIPrivacyMessage.h"
+#include "life/screens/UISaveNotice.h"
 #include "meta/RedPointManager.h"
 #include "meta/guide/GuideManager.h"
 #include "meta/screens/UISign.h"
@@ -39,6 +41,28 @@ std::string PlayTimeValue(int minutes) { return fmt::format("time_{}min", minute
 
 UILoad& LoadingScreen() { return *Ref(UIManager::GetBase<UILoad>()); }
 
+/// What the saves have to tell the player. What comes up while the game loads waits for the first screen.
+struct SaveNotices {
+  std::vector<std::string> waiting;
+  bool isShowing = false;
+
+  static void Tell(const std::string& text) {
+    SaveNotices& notices = RunLocal<SaveNotices>();
+    if (notices.isShowing) return UISaveNotice::Show(text);
+    notices.waiting.push_back(text);
+  }
+
+  static void ShowWaiting() {
+    SaveNotices& notices = RunLocal<SaveNotices>();
+    notices.isShowing = true;
+    if (notices.waiting.empty()) return;
+    std::string text;
+    for (const std::string& notice : std::exchange(notices.waiting, {}))
+      text += (text.empty() ? "" : "\n\n") + notice;
+    UISaveNotice::Show(text);
+  }
+};
+
 void ConnectHooks() {
   UIHooks::Instance().playClick = [] { AudioManager::Play("button"); };
   UIHooks::Instance().showToast = [](const std::string& mes) {
@@ -46,6 +70,7 @@ void ConnectHooks() {
   };
   RecordHooks::Instance().playSound = AudioManager::Play;
   RecordHooks::Instance().updateRedPoint = RedPointManager::UpdateRedPointEvent;
+  RecordHooks::Instance().SetTellPlayer(&SaveNotices::Tell);
   LoginManager::Instance().onLoginFail = [] { LoadingScreen().ShowLogin(); };
 }
 
@@ -146,7 +171,10 @@ void Main::LoginFinsh() {
   LoadingScreen().AddTargetProgress(1);
   if (PlayerDataManager::Data().IsNewPlayer) {
     PlayerDataManager::SetIsNewPlayer(false);
-    return HandOverTo<UIRoleCreation>(HideLoad);
+    return HandOverTo<UIRoleCreation>([] {
+      HideLoad();
+      SaveNotices::ShowWaiting();
+    });
   }
   LoadingScreen().SetState("加载主界面");
   HandOverTo<UIMainPanel>(StartGame);
@@ -173,9 +201,14 @@ void Main::JumpMain() {
   AudioManager::ChangeBGM("home");
   AudioManager::UnloadMusic("loading");
   if (SignDataManager::IsGet()) {
-    // The question is queued only once the sign-in is on screen, so that it cannot slip in ahead of it.
-    UIManager::ShowAsynPopUp<UISign>(OfferUnfinishedLife);
+    // The question is queued only once the sign-in is on screen, so that it cannot slip in ahead of it; what
+    // the saves have to tell goes over the sign-in.
+    UIManager::ShowAsynPopUp<UISign>([] {
+      SaveNotices::ShowWaiting();
+      OfferUnfinishedLife();
+    });
   } else {
+    SaveNotices::ShowWaiting();
     OfferUnfinishedLife();
   }
 }

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "data/records/AccountRecords.h"
 #include "data/records/GameData.h"
 #include "data/records/InheritSave.h"
@@ -12,6 +15,7 @@
 #include "life/screens/UIMainPanel.h"
 #include "life/screens/UIMessage.h"
 #include "life/screens/UIPrivacyMessage.h"
+#include "life/screens/UISaveNotice.h"
 #include "life/screens/UISwitch.h"
 #include "meta/screens/UISign.h"
 #include "platform/SDKManager.h"
@@ -23,6 +27,7 @@
 namespace qingya {
 namespace {
 
+using testing::HasSubstr;
 using StartUp = GameTest;
 
 TEST_F(StartUp, ConsentIsAskedUntilItIsGiven) {
@@ -135,6 +140,35 @@ TEST_F(FirstScreen, MilestonesAreReportedOnceAndTheLaunchOnceADay) {
   Relaunch();
   EXPECT_EQ(TimesTracked("dau:dau"), 2);
   EXPECT_EQ(TimesTracked("guide:guide_5"), 1);
+}
+
+TEST_F(FirstScreen, TheFirstScreenTellsOfAResetSaveAndPlayTellsOfSavingThatFails) {
+  Relaunch();
+  Relaunch();
+  player.Tap("UISign/close");
+  for (const char* file : {"/HistoryData.dat", "/GameData.dat"})
+    std::ofstream(dataFolder + file) << "{\"lost";
+  Relaunch();
+  EXPECT_TRUE(TakeError("HistoryData存档读取错误，重置该存档"));
+  EXPECT_TRUE(TakeError("GameData存档读取错误，重置该存档"));
+  ASSERT_TRUE(WaitFor<UISaveNotice>());
+  const std::string told = player.TextOf("UISaveNotice/des");
+  for (const char* copy : {"HistoryData.dat.1.bad", "GameData.dat.1.bad"}) EXPECT_THAT(told, HasSubstr(copy));
+  EXPECT_THAT(told, HasSubstr(dataFolder));
+  Shot("UISaveNotice");
+  player.Tap("UISaveNotice/confirm");
+  Wait(0.5f);
+  EXPECT_FALSE(UIManager::IsShown<UISaveNotice>());
+
+  std::filesystem::remove_all(dataFolder);
+  std::ofstream(dataFolder) << "a file in the folder's place";
+  PlayerDataManager::AddAtma(AwardSourceType::Test, 1);
+  Wait(3.5f);
+  ASSERT_TRUE(WaitFor<UISaveNotice>());
+  EXPECT_THAT(player.TextOf("UISaveNotice/des"), HasSubstr("存档保存失败"));
+  Shot("UISaveNoticeFailing");
+  std::filesystem::remove(dataFolder);
+  EXPECT_TRUE(TakeError("存档写入失败"));
 }
 
 TEST_F(FirstScreen, OnlyAnImposedDesignVariantIsStored) {

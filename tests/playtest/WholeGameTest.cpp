@@ -110,7 +110,7 @@ TEST_F(WholeGame, ADamagedRecordIsSetAsideAndTheGameGoesOnWithTheOthers) {
     AllRecords::Snapshot();  // Some records are not read until they are needed.
 
     Files found = ReadRecordFiles();
-    files[name + ".bad"] = std::exchange(files[name], found[name]);
+    files[name + ".1.bad"] = std::exchange(files[name], found[name]);
     EXPECT_EQ(found.size(), files.size());
     for (const auto& [file, expected] : files) EXPECT_EQ(found[file], expected) << file;
     ASSERT_TRUE(PlayOn(2));

@@ -33,12 +33,11 @@ class DataManagerBase {
   }
 
   /// Writes the record with the next batch.
-  static void Save() { SaveManager::SaveData(&Write); }
+  static void Save() { SaveManager::SaveData(&Encode); }
 
-  /// Writes the record at once; when that fails, the next batch tries again.
-  static void SaveData() {
-    if (!Write()) Save();
-  }
+  /// Writes the record at once, with whatever the pending batch holds; when that fails, the next batch tries
+  /// again.
+  static void SaveData() { SaveManager::SaveNow(&Encode); }
 
   /// Starts over with a fresh record, written at once.
   static void Reset() {
@@ -102,10 +101,14 @@ class DataManagerBase {
 
   static void Load() {
     const auto decode = [](std::string_view text) { Stored() = RecordCodec<T>::Decode(text); };
-    if (!RecordFile::Read(T::kRecordName, decode)) Reset();
+    const RecordFile::Found found = RecordFile::Read(T::kRecordName, decode);
+    if (found == RecordFile::Found::Record) return;
+    Stored() = T();  // a file that could not be read is left as it is
+    // Written alone: the fresh record holds no part of a pending change, and writing that now could split it.
+    if (found != RecordFile::Found::Unreachable && RecordFile::Write({Encode()})) Save();
   }
 
-  static bool Write() { return RecordFile::Write(T::kRecordName, RecordCodec<T>::Encode(Data())); }
+  static RecordFile::Text Encode() { return {T::kRecordName, RecordCodec<T>::Encode(Data())}; }
 };
 
 }  // namespace qingya

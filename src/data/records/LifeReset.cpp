@@ -32,6 +32,8 @@ void ResetCharacter() {
 }  // namespace
 
 void ResetLifeRecords() {
+  // A kill part way must not leave half a new life, nor a character without its system props.
+  const SaveManager::Together together;
   ResetCharacter();
   FateDataManager::Reset();
   // Only now: a screen that hears of the new knapsack may ask for an effect, and so refill a cache.
@@ -48,7 +50,6 @@ void ResetLifeRecords() {
   DramaRecordDataManager::CleanZXEvent();
   ExperienceDataManager::Reset();
   ExperienceGameDataManager::ResetLeftoverRun();
-  SaveManager::Save();
 }
 
 }  // namespace qingya

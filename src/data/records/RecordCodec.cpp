@@ -1,6 +1,8 @@
 #include "data/records/RecordCodec.h"
 
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <type_traits>
@@ -21,6 +23,7 @@
 #include "data/records/RewardRecords.h"
 #include "data/records/ShopRecords.h"
 #include "data/records/TalentData.h"
+#include "engine/system/Log.h"
 
 namespace qingya {
 namespace {
@@ -55,6 +58,8 @@ void ForEachField(T& value, const Visitor& visit) {
   std::apply([&](auto&... fields) { (visit(TakeName(names), fields), ...); }, value.Fields());
 }
 
+std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 void Require(bool isSound, const char* expected, const Json& found) {
   if (!isSound)
     throw std::runtime_error(std::string("expected ") + expected + ", found " + found.type_name());
@@ -79,12 +84,40 @@ Json Write(const T& value) {
   }
 }
 
+/// The field being read, for the log.
+std::string readingField;
+
+/// The nearest that `T` holds to a whole number beyond its range; nothing for a number within it or not
+/// whole.
+template <class T>
+std::optional<T> NearestBeyondRange(const Json& json) {
+  using Limits = std::numeric_limits<T>;
+  if (json.is_number_unsigned()) {
+    if (std::in_range<T>(json.get<std::uint64_t>())) return std::nullopt;
+    return Limits::max();
+  }
+  if (json.is_number_integer()) {
+    const std::int64_t number = json.get<std::int64_t>();
+    if (std::in_range<T>(number)) return std::nullopt;
+    return number < 0 ? Limits::min() : Limits::max();
+  }
+  // A number too long for 64 bits was read as a fraction.
+  const double number = json.is_number_float() ? json.get<double>() : 0.5;
+  if (std::trunc(number) != number) return std::nullopt;
+  if (number < static_cast<double>(Limits::min())) return Limits::min();
+  if (number > static_cast<double>(Limits::max())) return Limits::max();
+  return std::nullopt;
+}
+
+/// A whole number beyond what the field holds (an edited save) becomes the nearest it can hold, and the rest
+/// of the record is kept.
 template <class T>
 T ReadInteger(const Json& json) {
-  const bool fits = json.is_number_unsigned()
-                        ? std::in_range<T>(json.get<std::uint64_t>())
-                        : json.is_number_integer() && std::in_range<T>(json.get<std::int64_t>());
-  Require(fits, "a whole number in range", json);
+  if (const std::optional<T> nearest = NearestBeyondRange<T>(json)) {
+    Log::Warning("存档数值超出范围，取{}:{}={}", +*nearest, readingField, Print(json));
+    return *nearest;
+  }
+  Require(json.is_number_integer(), "a whole number", json);
   return json.get<T>();
 }
 
@@ -94,6 +127,7 @@ void Read(const Json& json, T& value) {
   if constexpr (SavedStruct<T>) {
     Require(json.is_object(), "an object", json);
     ForEachField(value, [&](const std::string& name, auto& field) {
+      readingField = name;
       if (const auto member = json.find(name); member != json.end()) Read(*member, field);
     });
     if constexpr (requires { value.DropEmptyEntries(); }) value.DropEmptyEntries();
@@ -122,8 +156,6 @@ void Read(const Json& json, T& value) {
     json.get_to(value);
   }
 }
-
-std::string Print(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json ParseObject(std::string_view text) {
   Json json = Json::parse(text);

@@ -1,19 +1,64 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 /// The file `<name>.dat` of a record, in the player's data folder.
+///
+/// A batch of records reaches the disk all together or not at all: each record is first written to its
+/// temporary file, then a small list of the batch's records is published in one step, and only then are the
+/// temporaries renamed over the records. A run that finds such a list left by a kill finishes the renames
+/// before reading anything; temporaries without one are the leftovers of a batch that never happened.
+///
+/// A file that is not a record is set aside under a name of its own and the record starts over; a file whose
+/// bytes cannot be read (no permission, a failing disk) is left as it is, and nothing is written over it
+/// for the rest of the run. Either way the player is told, through `RecordHooks::TellPlayer`.
 namespace qingya::RecordFile {
+
+/// How many set-aside copies of one record are kept; beyond that the oldest goes.
+inline constexpr int kKeptCopies = 5;
 
 bool Exists(std::string_view name);
 
-/// Hands the file's text to `decode`; false when there is no file or it is unreadable (`decode` throws). An
-/// unreadable file is logged and kept as `<name>.dat.bad`.
-bool Read(std::string_view name, const std::function<void(std::string_view text)>& decode);
+enum class Found {
+  /// `decode` had the file's text.
+  Record,
+  /// There is no file.
+  Nothing,
+  /// The file was not a record and has been set aside: the record starts over.
+  Damage,
+  /// The file is there but could not be read, or could not be set aside. It stays as it is and is not
+  /// written for the rest of the run.
+  Unreachable,
+};
 
-/// Replaces the file in one step, so that a power cut leaves either the old text or the new one. A failure is
-/// logged and gives false.
-bool Write(std::string_view name, std::string_view text);
+/// Hands the file's text to `decode`, which throws when the text is not a record.
+Found Read(std::string_view name, const std::function<void(std::string_view text)>& decode);
+
+/// A record's new text.
+struct Text {
+  std::string_view name;
+  std::string text;
+};
+
+/// Writes the records all together; a failure is logged, leaves every record as it was and gives its cause.
+/// Records that this run could not read are left out.
+std::error_code Write(const std::vector<Text>& batch);
+
+/// Where the set-aside copies go, for telling the player.
+std::string Folder();
+
+/// What went wrong, in the player's words.
+std::string DescribeCause(const std::error_code& cause);
+
+/// The steps of the disk work, in the order they happen.
+enum class Step { ReadBytes, WroteTemporary, PublishedList, Renamed, RemovedList };
+
+/// Runs at every step, with the file concerned. A test throws `std::system_error` from it to make reading
+/// fail, or ends the process in it as a kill would. It belongs to the run.
+void SetStepProbe(std::function<void(Step, const std::string& file)> probe);
 
 }  // namespace qingya::RecordFile

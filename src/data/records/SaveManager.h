@@ -1,21 +1,38 @@
 #pragma once
 
+#include "data/records/RecordFile.h"
+
 namespace qingya {
 
 /// Batches the writes of the records. One tap changes a dozen fields in several records; each of them is
 /// written once, a few seconds after the first change, or sooner when the game quits or goes to the
-/// background.
+/// background. The records of one batch reach the disk all together or not at all, so that a reward and
+/// the mark that it was claimed never part.
 class SaveManager {
  public:
   static constexpr float kBatchSeconds = 3;
 
-  /// Writes a record as it is at that moment; false when that failed.
-  using WriteAction = bool (*)();
+  /// A record's text as it is at that moment.
+  using WriteAction = RecordFile::Text (*)();
 
   /// Queues the write, once, and opens a batch when none is open.
   static void SaveData(WriteAction write);
 
-  /// Runs every pending write now. One that fails stays pending, in a new batch.
+  /// Queues the write and runs the batch now, so that what the batch already holds goes with it.
+  static void SaveNow(WriteAction write);
+
+  /// While one lives, writes asked for at once wait for it, and its end writes them all in one batch: for a
+  /// change that writes several records at once, such as starting a new life.
+  class Together {
+   public:
+    Together();
+    ~Together();
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+  };
+
+  /// Runs every pending write now. When the batch fails, all of it stays pending, in a new batch, and the
+  /// player is told once until saving works again.
   static void Save();
 };
 

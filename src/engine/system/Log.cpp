@@ -1,6 +1,12 @@
 #include "engine/system/Log.h"
 
+#include <fmt/chrono.h>
+
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace qingya::Log {
 namespace {
@@ -9,18 +15,68 @@ namespace {
 bool isPrinting = false;
 Listener currentListener;
 
+struct LogFile {
+  std::string path;
+  std::size_t capBytes = 0;
+  /// A line said again and again (a save that keeps failing) is written once, so that it cannot push out
+  /// what came before it.
+  std::string lastLine;
+};
+LogFile logFile;
+
+const char* PrefixOf(Level level) {
+  switch (level) {
+    case Level::Warning: return "warning: ";
+    case Level::Error: return "error: ";
+    default: return "";
+  }
+}
+
+/// Keeps the newer half of the file, from the start of a line.
+void DropOlderHalf() {
+  std::string text;
+  {
+    std::ifstream in(logFile.path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+  }
+  std::size_t start = text.size() - std::min(text.size(), logFile.capBytes / 2);
+  start = text.find('\n', start == 0 ? 0 : start - 1);
+  text = start == std::string::npos ? std::string() : text.substr(start + 1);
+  std::ofstream(logFile.path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void AppendToFile(Level level, const std::string& line) {
+  if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
+  logFile.lastLine = line;
+  std::error_code error;
+  {
+    std::ofstream out(logFile.path, std::ios::binary | std::ios::app);
+    if (!out) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    out << fmt::format("{:%Y-%m-%d %H:%M:%S} {}{}\n", local, PrefixOf(level), line);
+  }
+  if (std::filesystem::file_size(logFile.path, error) > logFile.capBytes && !error) DropOlderHalf();
+}
+
 }  // namespace
 
 void Write(Level level, const std::string& line) {
   if (level == Level::Notice)
     std::fprintf(stderr, "qingya: %s\n", line.c_str());
   else if (isPrinting)
-    std::fprintf(stderr, "%s%s\n", level == Level::Error ? "error: " : "", line.c_str());
+    std::fprintf(stderr, "%s%s\n", PrefixOf(level), line.c_str());
+  AppendToFile(level, line);
   if (currentListener) currentListener(level, line);
 }
 
 void SetEnabled(bool isEnabled) { isPrinting = isEnabled; }
 
 void SetListener(Listener listener) { currentListener = std::move(listener); }
+
+void SetFile(std::string path, std::size_t capBytes) { logFile = {std::move(path), capBytes, {}}; }
 
 }  // namespace qingya::Log

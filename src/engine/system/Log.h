@@ -7,10 +7,11 @@
 #include <string>
 
 /// The developer log. `Info` notes what happened; `Notice` is for the player too, and reaches the terminal
-/// even when the log is off; `Error` is a fault in code or content, and fails a test.
+/// even when the log is off; `Warning` is damage from outside that play gets round (an edited save, a full
+/// disk); `Error` is a fault in code, content or a save, and fails a test.
 namespace qingya::Log {
 
-enum class Level { Info, Notice, Error };
+enum class Level { Info, Notice, Warning, Error };
 using Listener = std::function<void(Level, const std::string&)>;
 
 void Write(Level level, const std::string& line);
@@ -18,6 +19,10 @@ void Write(Level level, const std::string& line);
 /// Whether lines other than notices go to stderr. The listener hears them either way.
 void SetEnabled(bool isEnabled);
 void SetListener(Listener listener);
+
+/// Appends warnings and errors to this file, with the time, for a player to send. Past `capBytes` the older
+/// half is dropped. An empty path stops it; a file that cannot be written is skipped quietly.
+void SetFile(std::string path, std::size_t capBytes = 256 * 1024);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
@@ -27,6 +32,11 @@ void Info(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void Notice(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Notice, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

@@ -18,6 +18,7 @@ RecordTest::RecordTest() {
   UIHooks::Instance().showToast = [this](const std::string& text) { toasts.push_back(text); };
   hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
   hooks.updateRedPoint = [this](RedPointType type) { redPoints.push_back(type); };
+  hooks.SetTellPlayer([this](const std::string& text) { notices.push_back(text); });
 }
 
 void RecordTest::GiveFates(const std::vector<Fate>& fates) {

@@ -36,6 +36,8 @@ class RecordTest : public EngineTest {
   std::vector<std::string> toasts;
   std::vector<std::string> sounds;
   std::vector<RedPointType> redPoints;
+  /// What the saves told the player.
+  std::vector<std::string> notices;
 };
 
 }  // namespace qingya

@@ -5,15 +5,19 @@
 #include <fstream>
 
 #include "data/records/LifeReset.h"
+#include "data/records/RecordHooks.h"
 #include "data/records/RecordTest.h"
 #include "engine/system/Application.h"
 #include "engine/system/Time.h"
+#include "meta/GiftCodes.h"
 #include "support/AllRecords.h"
 
 namespace qingya {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -24,6 +28,19 @@ class Saving : public RecordTest {
  protected:
   static void AddCrystals(int amount) { PlayerDataManager::AddAtma(AwardSourceType::Test, amount); }
   int CrystalsOnDisk() const { return RecordCodec<PlayerData>::Decode(ReadFile("PlayerData.dat")).Atma; }
+
+  /// Restarts and listens again to what the saves tell the player.
+  void Relaunch(Exit exit = Exit::Clean) {
+    RestartEngine(exit);
+    RecordHooks::Instance().SetTellPlayer([this](const std::string& text) { notices.push_back(text); });
+  }
+
+  std::vector<std::string> FilesOnDisk() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dataFolder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+  }
 
   static void ChangeEveryRecord() {
     AccountDataManager::SaveOpenId("道友 \"7\"");
@@ -116,31 +133,135 @@ TEST_F(Saving, EveryRecordIsAsItWasAfterQuittingAndRelaunching) {
   EXPECT_THAT(GoldFingerDataManager::Data().shopItemInfos, ElementsAre(IsNull(), NotNull()));
 }
 
-TEST_F(Saving, AnUnreadableFileIsSetAsideAndTheOthersAreLeftAlone) {
+TEST_F(Saving, ADamagedFileIsSetAsideUnderANameOfItsOwnEachTimeAndThePlayerIsTold) {
   const auto fresh = AllRecords::Snapshot();
   ChangeEveryRecord();
-  RestartEngine();
+  Relaunch();
   auto expected = AllRecords::Snapshot();
 
   for (auto& [file, text] : expected) {
     const std::string half = text.substr(0, text.size() / 2);
+    const std::string name = fs::path(file).stem().string();
     text = fresh.at(file);
+    std::vector<std::string> damages;
     for (const std::string& damage : {half, std::string("\xff\x01garbage"), std::string("[1,2]")}) {
-      RestartEngine();
+      Relaunch();
       WriteFile(file, damage);
+      damages.push_back(damage);
+      notices.clear();
       ASSERT_EQ(AllRecords::Snapshot(), expected) << file;
-      EXPECT_TRUE(TakeError(fs::path(file).stem().string() + "存档读取错误，重置该存档:"));
-      EXPECT_EQ(ReadFile(file + ".bad"), damage);
+      EXPECT_TRUE(TakeError(name + "存档读取错误，重置该存档:"));
+      for (std::size_t copy = 1; copy <= damages.size(); ++copy) {
+        EXPECT_EQ(ReadFile(fmt::format("{}.{}.bad", file, copy)), damages[copy - 1]) << file;
+      }
       EXPECT_EQ(ReadFile(file), text);
+      EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr(file + " 读取错误，已重置该存档"),
+                                             HasSubstr(fmt::format("{}.{}.bad", file, damages.size())),
+                                             HasSubstr(dataFolder))));
     }
   }
 }
 
+TEST_F(Saving, OnlyTheOldestSetAsideCopiesArePruned) {
+  WriteFile("PlayerData.dat.bad", "set aside by an earlier version");
+  for (int launch = 1; launch <= RecordFile::kKeptCopies + 2; ++launch) {
+    Relaunch();
+    WriteFile("PlayerData.dat", fmt::format("damage {}", launch));
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 0);
+    EXPECT_TRUE(TakeError("PlayerData存档读取错误"));
+  }
+  std::vector<std::string> expected = {"PlayerData.dat", "PlayerData.dat.bad"};
+  for (int launch = 3; launch <= RecordFile::kKeptCopies + 2; ++launch) {
+    expected.push_back(fmt::format("PlayerData.dat.{}.bad", launch));
+    EXPECT_EQ(ReadFile(expected.back()), fmt::format("damage {}", launch));
+  }
+  std::ranges::sort(expected);
+  EXPECT_EQ(FilesOnDisk(), expected);
+}
+
+TEST_F(Saving, ASaveWhoseBytesCannotBeReadStaysByteForByteAndIsNotWrittenOver) {
+  struct Case {
+    const char* name;
+    std::function<void()> makeUnreadable;
+  };
+  const std::vector<Case> cases = {
+      {"a folder in the file's place",
+       [this] {
+         fs::remove(PathOf("PlayerData.dat"));
+         fs::create_directory(PathOf("PlayerData.dat"));
+         WriteFile("PlayerData.dat/inside", "kept");
+       }},
+      {"a failing disk",
+       [] {
+         RecordFile::SetStepProbe([](RecordFile::Step step, const std::string& file) {
+           if (step == RecordFile::Step::ReadBytes && file.ends_with("PlayerData.dat"))
+             throw std::system_error(EIO, std::generic_category());
+         });
+       }},
+  };
+  for (const Case& test : cases) {
+    Relaunch();
+    PlayerDataManager::Reset();
+    AddCrystals(7);
+    SaveManager::Save();
+    const std::string before = ReadFile("PlayerData.dat");
+
+    Relaunch();
+    test.makeUnreadable();
+    notices.clear();
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 0) << test.name;
+    EXPECT_TRUE(TakeError("PlayerData存档无法打开")) << test.name;
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("PlayerData.dat 无法读取"))) << test.name;
+    AddCrystals(3);
+    GiftCodeDataManager::AddCode(test.name);
+    PlayerDataManager::Reset();
+    SaveManager::Save();
+    EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr(test.name)) << "the other records are saved";
+
+    Relaunch(Exit::Crash);
+    if (fs::is_directory(PathOf("PlayerData.dat"))) {
+      EXPECT_EQ(ReadFile("PlayerData.dat/inside"), "kept");
+      EXPECT_EQ(PlayerDataManager::Data().Atma, 0);
+      EXPECT_TRUE(TakeError("PlayerData存档无法打开"));
+      fs::remove_all(PathOf("PlayerData.dat"));
+    } else {
+      EXPECT_EQ(ReadFile("PlayerData.dat"), before) << test.name;
+      EXPECT_EQ(PlayerDataManager::Data().Atma, 7) << test.name;
+    }
+    EXPECT_THAT(FilesOnDisk(), testing::Not(Contains(HasSubstr(".bad"))));
+  }
+}
+
 TEST_F(Saving, AFieldOfTheWrongShapeMakesTheFileUnreadable) {
-  for (const char* text : {R"({"age":"ten"})", R"({"age":1.5})", R"({"age":4294967296})", R"({"isRevive":2})",
+  for (const char* text : {R"({"age":"ten"})", R"({"age":1.5})", R"({"age":2.0})", R"({"isRevive":2})",
                            R"({"spiritRoot":[]})", R"({"knapsackData":{"gameItems":{}}})"}) {
     EXPECT_ANY_THROW(RecordCodec<GameData>::Decode(text)) << text;
   }
+}
+
+TEST_F(Saving, ANumberBeyondAnIntIsBroughtIntoRangeAndTheRestOfTheRecordKept) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const std::vector<std::pair<const char*, int>> cases = {
+      {"4294967296", kMost},
+      {"18446744073709551615", kMost},
+      {"-9223372036854775808", kLeast},
+      {"123456789012345678901234567890", kMost},
+      {"-1e30", kLeast},
+      {"2147483647", kMost},
+  };
+  for (const auto& [number, age] : cases) {
+    Relaunch();
+    WriteFile("GameData.dat",
+              fmt::format(R"({{"age":{},"mood":7,"knapsackData":{{"knapsackCount":{}}}}})", number, number));
+    const GameData& role = GameDataManager::Data();
+    EXPECT_EQ(role.age, age) << number;
+    EXPECT_EQ(role.knapsackData.knapsackCount, age) << number;
+    EXPECT_EQ(role.mood, 7) << number;
+    EXPECT_FALSE(fs::exists(PathOf("GameData.dat.1.bad"))) << number;
+  }
+  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:age=4294967296"));
+  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:knapsackCount=4294967296"));
 }
 
 TEST_F(Saving, AMissingFieldKeepsItsDefault) {
@@ -152,18 +273,21 @@ TEST_F(Saving, AMissingFieldKeepsItsDefault) {
   EXPECT_THAT(role.knapsackData.equipItems, IsEmpty());
 }
 
-TEST_F(Saving, AFailedWriteHoldsUpNoOtherAndIsTriedAgain) {
+TEST_F(Saving, AFailedWriteHoldsBackItsWholeBatchAndIsTriedAgain) {
   AddCrystals(5);
   GiftCodeDataManager::AddCode("behind");
   fs::create_directory(PathOf("PlayerData.dat.tmp"));
   Wait(3.1f);
-  EXPECT_TRUE(TakeError("PlayerData存档写入失败"));
+  EXPECT_TRUE(TakeError("PlayerData存档写入失败，同批2个存档都未写入"));
   EXPECT_EQ(CrystalsOnDisk(), 0);
-  EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
+  EXPECT_THAT(ReadFile("GiftGode.dat"), testing::Not(HasSubstr("behind")));
+  EXPECT_THAT(FilesOnDisk(), Contains("PlayerData.dat.tmp")) << "what it did not make it leaves";
+  EXPECT_THAT(FilesOnDisk(), testing::Not(Contains("GiftGode.dat.tmp")));
 
   fs::remove(PathOf("PlayerData.dat.tmp"));
   Wait(3.1f);
   EXPECT_EQ(CrystalsOnDisk(), 5);
+  EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
 }
 
 TEST_F(Saving, PlayGoesOnWithoutAWritableFolderAndIsSavedOnceThereIsOne) {
@@ -171,11 +295,88 @@ TEST_F(Saving, PlayGoesOnWithoutAWritableFolderAndIsSavedOnceThereIsOne) {
   std::ofstream(dataFolder) << "a file in the folder's place";
   AddCrystals(5);
   Wait(7);
+  AddCrystals(1);
+  Wait(7);
   EXPECT_TRUE(TakeError("存档写入失败"));
+  EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("存档保存失败：存档位置被其他文件占用"),
+                                         HasSubstr("一直尝试保存"), HasSubstr(dataFolder))))
+      << "told once, however often it fails";
 
   fs::remove(dataFolder);
   Wait(3.1f);
-  EXPECT_EQ(CrystalsOnDisk(), 5);
+  EXPECT_EQ(CrystalsOnDisk(), 6);
+  EXPECT_THAT(notices, testing::SizeIs(1));
+}
+
+TEST_F(Saving, ABatchStoppedAfterAnyOfItsStepsIsFoundWholeOrNotAtAllAndItsGiftPaysOnce) {
+  // A kill at a chosen step: the child process ends there, without any cleaning up.
+  constexpr int kStopped = 3;
+  constexpr int kFinished = 4;
+  const auto claim = [] {
+    // What redeeming a code does to the records, without its screens.
+    PlayerDataManager::AddAtma(AwardSourceType::GiftCode, 50);
+    GiftCodeDataManager::AddCode("good");
+  };
+  FixtureTables::Install("giftCode", "ID,Award\ngood,0:0:50");
+  GameDataManager::AddAge(2);
+  GiftCodeDataManager::AddCode("other");
+  AddCrystals(0);
+  SaveManager::Save();
+  const std::vector<std::string> before = FilesOnDisk();
+  std::map<std::string, std::string> beforeTexts;
+  for (const std::string& file : before) beforeTexts[file] = ReadFile(file);
+
+  int stop = 0;
+  for (bool isFinished = false; !isFinished; ++stop) {
+    Relaunch(Exit::Crash);
+    FixtureTables::Install("giftCode", "ID,Award\ngood,0:0:50");
+    const pid_t writer = fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+      int step = 0;
+      RecordFile::SetStepProbe([&](RecordFile::Step kind, const std::string&) {
+        if (kind != RecordFile::Step::ReadBytes && step++ == stop) _exit(kStopped);
+      });
+      try {
+        claim();
+        GameDataManager::AddAge(1);
+        SaveManager::Save();
+      } catch (...) {
+        _exit(EXIT_FAILURE);
+      }
+      _exit(kFinished);
+    }
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), EXIT_FAILURE);
+    isFinished = WEXITSTATUS(status) == kFinished;
+
+    Relaunch(Exit::Crash);
+    FixtureTables::Install("giftCode", "ID,Award\ngood,0:0:50");
+    const bool isAfter = PlayerDataManager::Data().Atma == 50;
+    EXPECT_TRUE(isAfter || PlayerDataManager::Data().Atma == 0) << "stop " << stop;
+    EXPECT_EQ(GameDataManager::Data().age, isAfter ? 3 : 2) << "stop " << stop;
+    EXPECT_EQ(GiftCodes::Refusal("good").has_value(), isAfter) << "stop " << stop;
+    EXPECT_EQ(FilesOnDisk(), before) << "stop " << stop << ": no temporary or list is left";
+    if (!GiftCodes::Refusal("good")) claim();
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 50) << "stop " << stop;
+    EXPECT_TRUE(isAfter || !isFinished);
+
+    Relaunch(Exit::Crash);
+    for (const auto& [file, text] : beforeTexts) WriteFile(file, text);
+  }
+  EXPECT_GE(stop, 6) << "three temporaries, the list, three renames and its removal";
+}
+
+TEST_F(Saving, LeftoverTemporariesAreClearedAtLaunch) {
+  AddCrystals(4);
+  SaveManager::Save();
+  WriteFile("PlayerData.dat.tmp", R"({"Atma":99})");
+  WriteFile("batch.commit.tmp", "PlayerData\n");
+  Relaunch(Exit::Crash);
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 4);
+  EXPECT_THAT(FilesOnDisk(), ElementsAre("PlayerData.dat"));
 }
 
 TEST_F(Saving, AProcessKilledWhileSavingLeavesEveryRecordReadable) {
