@@ -129,6 +129,10 @@ void Main::LoadSheets() {
 }
 
 void Main::OfferLogin() {
+  // A record that was read before the sheets were there is held to their levels and ages now.
+  GameDataManager::Data().KeepInRange();
+  HistoryDataManager::Data().KeepInRange();
+  LifeDataManager::Data().KeepInRange();
   ExperienceGameDataManager::ResetLeftoverRun();
   UILoad& screen = LoadingScreen();
   screen.AddTargetProgress(1);
