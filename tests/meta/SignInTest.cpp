@@ -31,7 +31,9 @@ TEST_F(SignIn, OneRewardADayFromTheFirstWeekAndThenFromSixDaysThatRepeat) {
 }
 
 TEST_F(SignIn, AClockMovedBackAndForthPaysTheDailyRewardsOncePerNewDay) {
-  FixtureTables::Install("sign", "SignID,GetType,GetCount\n1,0,1\n2,0,1\n3,0,1");
+  std::string rows = "SignID,GetType,GetCount";
+  for (int row = 1; row <= 13; ++row) rows += fmt::format("\n{},0,1", row);
+  FixtureTables::Install("sign", rows);
   int signIns = 0;
   int crystals = 0;
   for (int move = 0; move <= 6; ++move) {
