@@ -152,8 +152,9 @@ void Main::OfferLogin() {
   GameDataManager::Data().KeepInRange();
   HistoryDataManager::Data().KeepInRange();
   LifeDataManager::Data().KeepInRange();
+  // Without such a sheet every life would end at its start: the game goes no further than saying so.
   if (const auto empty = StaticData::EmptyEssentialSheets(); !empty.empty())
-    TellBrokenFile(empty.front(), "是空的", true);
+    return TellBrokenFile(empty.front(), "是空的", true);
   ExperienceGameDataManager::ResetLeftoverRun();
   UILoad& screen = LoadingScreen();
   screen.AddTargetProgress(1);

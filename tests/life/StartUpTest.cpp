@@ -224,9 +224,13 @@ TEST_F(BrokenContent, AnEmptySheetThatPlayNeedsIsNamedAtLoad) {
   Assets::Instance().Provide(AssetKind::Table, "main", "");
   Launch();
   ASSERT_TRUE(WaitUntil([] { return Player::Sees("tables/story/main.csv\n是空的"); }));
-  Wait(0.5f);
+  Wait(3);
   Shot("UIMessage_empty_sheet");
+  EXPECT_TRUE(Player::Sees("tables/story/main.csv\n是空的")) << "nothing covers the notice";
+  EXPECT_FALSE(UIManager::GetBase<UIMainPanel>());
   EXPECT_TRUE(TakeError("tables/story/main.csv has no rows"));
+  player.Tap("UIMessage/confirm");
+  EXPECT_TRUE(Application::Instance().IsQuitting());
 }
 
 }  // namespace
