@@ -190,6 +190,8 @@ void GameData::KeepInRange() {
   range.AtLeast("roleExp", roleExp, 0);
   range.Keep("age", age, 0, SavedRange::LastAge());
   range.Keep("startAge", startAge, 0, age);
+  // Ill luck may sink below the lowest luck row, which starts at 0, but no story window tells it apart from a
+  // fortune far below that.
   range.Keep("fortune", fortune, -kMaxFortune, kMaxFortune);
   range.Keep("mood", mood, 0, kMaxMood);
   range.AtLeast("fairyStone", fairyStone, 0);
