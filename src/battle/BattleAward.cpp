@@ -43,7 +43,7 @@ void GrantWithFairyStones(GameItemList& items, const SpoilsRow& row) {
 BattleAward BattleAward::GetAward() {
   const auto* row = StaticData::GetInfo<win_Info>(Realm());
   if (!row) {
-    Log::Error("奖励随机错误：the realm {} has no spoils", Realm());
+    Log::Error("奖励随机错误：the realm {} has no spoils: {}", Realm(), StaticData::NoRow<win_Info>(Realm()));
     return {};
   }
   std::vector<float> qualities = row->QualityWeights();

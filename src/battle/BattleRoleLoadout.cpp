@@ -56,7 +56,7 @@ void BattleRole::LearnSkill(const TriggeredSkillRow* row) {
 void BattleRole::LearnRoleSkill(int id) {
   const auto* row = StaticData::GetInfo<role_skill_Info>(id);
   auto skill = row ? CreateRoleSkill(static_cast<RoleSkillType>(row->EffectType)) : nullptr;
-  if (!skill) return Log::Error("没有这个ID的神通：{}", id);
+  if (!skill) return Log::Error("没有这个ID的神通：{}：{}", id, StaticData::NoRow<role_skill_Info>(id));
   Log::Guard(kBadSkillRow, [&] {
     skill->Init(*row, *this);
     roleSkill = std::move(skill);

@@ -92,8 +92,14 @@ std::optional<BattleEnemy> DrawEnemy(const BattleInfoData& level, const std::str
     enemy.monster = FindMonster(RandomExtension::PickOne(roster.ids), level.isMiJing);
   }
 
-  const auto* base = StaticData::GetInfo<F_monster_s_Info>(GameDataManager::Data().roleLevel);
-  if (!base || !enemy.monster) {
+  const int roleLevel = GameDataManager::Data().roleLevel;
+  const auto* base = StaticData::GetInfo<F_monster_s_Info>(roleLevel);
+  if (!base) {
+    Log::Error("the battle level {} has no monster stats: {}", level.ID,
+               StaticData::NoRow<F_monster_s_Info>(roleLevel));
+    return std::nullopt;
+  }
+  if (!enemy.monster) {
     Log::Error("the battle level {} has no monster of difficulty {}", level.ID, enemy.rank);
     return std::nullopt;
   }

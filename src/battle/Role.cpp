@@ -5,7 +5,8 @@
 namespace qingya {
 
 void Role::InitHP(int value) {
-  maxHp = value;
+  // Never below one, since skills and the bar divide by it; a fighter without hit points still falls at once.
+  maxHp = std::max(value, 1);
   SetHp(value);
 }
 

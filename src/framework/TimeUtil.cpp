@@ -43,7 +43,12 @@ DateTime TimeUtil::NormalizeTimpstampBackDateTime(std::int64_t timpStamp) {
 DateTime TimeUtil::GetNowDateTime() { return NormalizeTimpstampBackDateTime(GetTimeStamp()); }
 
 bool TimeUtil::IsPassDay(std::int64_t lastDate) {
-  return !GetNowDateTime().IsSameDay(NormalizeTimpstampBackDateTime(lastDate));
+  return GetNowDateTime().IsLaterDay(NormalizeTimpstampBackDateTime(lastDate));
+}
+
+bool TimeUtil::IsWithin(std::int64_t stamp, std::int64_t seconds) {
+  const std::int64_t now = GetTimeStamp();
+  return stamp <= now && stamp >= now - seconds;
 }
 
 std::string TimeUtil::GetSecondToFormat(std::int64_t lastSecond, bool autoCut, TimeSeparator separator) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 namespace qingya {
 
@@ -16,8 +17,8 @@ struct DateTime {
   int minute = 0;
   int second = 0;
 
-  bool IsSameDay(const DateTime& other) const {
-    return year == other.year && month == other.month && day == other.day;
+  bool IsLaterDay(const DateTime& other) const {
+    return std::tie(year, month, day) > std::tie(other.year, other.month, other.day);
   }
 };
 
@@ -30,8 +31,13 @@ std::int64_t GetTimeStamp(bool inSeconds = true);
 DateTime NormalizeTimpstampBackDateTime(std::int64_t timpStamp);
 DateTime GetNowDateTime();
 
-/// Whether today's local date differs, either way, from that of a stamp in seconds.
+/// Whether today's local date is later than that of a stamp in seconds. A stamp from a day still to come,
+/// left by a clock that was set back, is not passed: a daily reward is paid again only once the clock has
+/// moved beyond the day on which it was last paid.
 bool IsPassDay(std::int64_t lastDate);
+
+/// Whether a stamp in seconds lies at most `seconds` in the past; a stamp in the future does not.
+bool IsWithin(std::int64_t stamp, std::int64_t seconds);
 
 /// "1天01时01分01秒", "1d01h01m01s" or "1:01:01:01"; `autoCut` keeps the two largest fields.
 std::string GetSecondToFormat(std::int64_t lastSecond, bool autoCut, TimeSeparator separator);

@@ -10,6 +10,8 @@ namespace qingya {
 struct UIHooks : CSingleton<UIHooks> {
   Callback<const std::string&> showToast;
   Action playClick;
+  /// A panel whose layout cannot be built: its class, and the file at fault as a player finds it.
+  Callback<const std::string&, const std::string&> tellBrokenPanel;
 };
 
 }  // namespace qingya

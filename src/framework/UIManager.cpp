@@ -65,6 +65,8 @@ void Screen::FinishLoad(const std::string& key, Node* instance) {
   } else {
     Log::Error("the panel {} cannot be opened", key);
     if (instance) loader.Release(*instance);
+    // Whatever asked for the panel waits for nothing now; the player hears which file is at fault.
+    UIHooks::Instance().tellBrokenPanel(key, Assets::Instance().ShownPath(AssetKind::Layout, key));
   }
   RunIdleAction();
 }

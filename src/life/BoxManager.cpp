@@ -54,7 +54,7 @@ std::vector<BoxKind> CandidateKinds(const box_Info& info) {
 
 const box_Info* BoxOf(int realm) {
   const auto* box = StaticData::GetInfo<box_Info>(realm);
-  if (!box) Log::Error("盲盒信息为空{}", realm);
+  if (!box) Log::Error("盲盒信息为空{}：{}", realm, StaticData::NoRow<box_Info>(realm));
   return box;
 }
 

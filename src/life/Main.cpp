@@ -9,6 +9,7 @@
 #include "data/records/RewardRecords.h"
 #include "data/tables/MetaRows.h"
 #include "data/tables/StaticData.h"
+#include "engine/system/Application.h"
 #include "engine/system/RunLocal.h"
 #include "engine/ui/Layout.h"
 #include "framework/UIHooks.h"
@@ -63,6 +64,23 @@ struct SaveNotices {
   }
 };
 
+/// Tells the player that a file of the game is damaged, naming it. While the game starts nothing can go on
+/// without it, so the answer is to quit; later the screen that is open stays, and a toast says what failed.
+void TellBrokenFile(const std::string& file, std::string_view fault, bool isStarting) {
+  if (!isStarting) return UIManager::ShowMessage(fmt::format("游戏文件{}{}，这个界面打不开", file, fault));
+  const std::string text = fmt::format("游戏文件\n{}\n{}，游戏无法继续。\n请重新安装游戏。", file, fault);
+  UIManager::ShowAsynPopUp<UIMessage>([text](UIMessage& notice) {
+    notice.InitNotice(text, "文件损坏", [] { Application::Instance().Quit(); });
+  });
+}
+
+void TellBrokenPanel(const std::string& panel, const std::string& file) {
+  // A broken dialog or toast cannot be the one that tells of itself.
+  if (panel == "UIMessage") return UIManager::ShowMessage(fmt::format("游戏文件{}已损坏。", file));
+  const bool isStarting = UIManager::GetBase<UILoad>() || !UIManager::GetBase<UIMainPanel>();
+  TellBrokenFile(file, "已损坏", isStarting || panel == "UIHintMessage");
+}
+
 void ConnectHooks() {
   UIHooks::Instance().playClick = [] { AudioManager::Play("button"); };
   UIHooks::Instance().showToast = [](const std::string& mes) {
@@ -72,6 +90,7 @@ void ConnectHooks() {
   RecordHooks::Instance().updateRedPoint = RedPointManager::UpdateRedPointEvent;
   RecordHooks::Instance().SetTellPlayer(&SaveNotices::Tell);
   LoginManager::Instance().onLoginFail = [] { LoadingScreen().ShowLogin(); };
+  UIHooks::Instance().tellBrokenPanel = TellBrokenPanel;
 }
 
 /// Shows the first screen beneath the loading screen, and runs `next` once it has had time to fill itself.
@@ -154,6 +173,13 @@ void Main::LoadSheets() {
 }
 
 void Main::OfferLogin() {
+  // A record that was read before the sheets were there is held to their levels and ages now.
+  GameDataManager::Data().KeepInRange();
+  HistoryDataManager::Data().KeepInRange();
+  LifeDataManager::Data().KeepInRange();
+  // Without such a sheet every life would end at its start: the game goes no further than saying so.
+  if (const auto empty = StaticData::EmptyEssentialSheets(); !empty.empty())
+    return TellBrokenFile(empty.front(), "是空的", true);
   ExperienceGameDataManager::ResetLeftoverRun();
   UILoad& screen = LoadingScreen();
   screen.AddTargetProgress(1);

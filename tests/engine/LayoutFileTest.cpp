@@ -18,7 +18,6 @@ TEST_F(Layouts, AFaultIsReportedWithItsFileAndLineAndBuildsNothing) {
       {"<Node>\n<Nothing/></Node>", ".xml:2: there is no component or layout \"Nothing\""},
       {"<Slider/>", ".xml:1: Slider needs a node named \"fill\""},
       {"<Slider><Node name='fill'/></Slider>", "the node \"fill\" must be a Image"},
-      {"<Image sprite='nowhere'/>", ".xml:1: there is no sprite \"nowhere\""},
       {"<Node>\n<Text></Node>", ".xml:2: "},
       {"<Ping/>", "includes itself"},
   };
@@ -28,6 +27,15 @@ TEST_F(Layouts, AFaultIsReportedWithItsFileAndLineAndBuildsNothing) {
   }
   Build("<Image sprite='torn'/>");
   EXPECT_TRUE(TakeError("torn.svg:2"));
+}
+
+TEST_F(Layouts, AMissingPictureIsReportedWithItsFileAndLineAndTheRestIsBuilt) {
+  const Node* built =
+      Build("<Node>\n<Image name='picture' sprite='nowhere'/><Text name='label' text='在'/></Node>");
+  ASSERT_NE(built, nullptr);
+  EXPECT_TRUE(TakeError(".xml:2: there is no sprite \"nowhere\""));
+  EXPECT_FALSE(Get<Image>("picture").GetSprite());
+  EXPECT_EQ(Player::TextOf("label"), "在");
 }
 
 TEST_F(Layouts, AnIncludeTakesParametersOverridesAndChildren) {

@@ -84,6 +84,7 @@ TEST_F(ItemDraws, ADrawWithoutRowsIsLoggedAndEmpty) {
   EXPECT_FALSE(BoxManager::GetRandomEquip(EquipType::Ornament, 3, 2));
   EXPECT_TRUE(TakeError("装备类型：Ornament，装备品质：3,角色等级：2"));
   EXPECT_FALSE(BoxManager::GetBoxGameItem(BoxAwardType::Skill));
+  EXPECT_TRUE(HasLogged("tables/items/box.csv has no row 1"));
   EXPECT_TRUE(TakeError("盲盒信息为空1"));
   EXPECT_THAT(GameItemManager::GetRandomGameItemList(2, 1), IsEmpty());
   EXPECT_TRUE(TakeError("没有对应类型的信息"));

@@ -166,6 +166,21 @@ TEST_F(ItemScreens, TheMerchantChargesTheDiscountedPriceAndLeaves) {
   EXPECT_FALSE(UIManager::IsShown<UIDramaShop>());
 }
 
+TEST_F(ItemScreens, ADiscountBeyondTheWholePriceMakesAWareFreeButNeverPays) {
+  constexpr int kPurse = 500;
+  Life().fairyStone = kPurse;
+  DressUp();
+  BoxDataManager::SetAutoSell(false);
+  PropManager::AddPropEffect(PropEffectType::ShopDiscount, {.effectValue2 = 3, .count = 1});
+  MeetMerchant(DramaShopType::Equip);
+  const GameItemPtr ware = player.Find("itemGroup[4]").GetComponent<AwardItem>()->Info();
+  player.Tap("itemGroup[4]/icon_Btn");
+  Wait(0.5f);
+  player.TapText("购买并装备");
+  EXPECT_TRUE(ware->IsWorn());
+  EXPECT_EQ(Life().fairyStone, kPurse);
+}
+
 TEST_F(ItemScreens, EachVisitHasThreeRefreshes) {
   MeetMerchant(DramaShopType::Medicine);
   for (int i = 0; i < 4; ++i) {

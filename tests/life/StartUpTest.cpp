@@ -241,5 +241,57 @@ TEST_F(Shell, TheCurtainTakesAllInputFromItsRequestUntilItHasOpened) {
   EXPECT_TRUE(UIManager::IsShown<UILoad>());
 }
 
+/// A launch with one shipped file damaged, as a player's disk might have it.
+class BrokenContent : public GameTest {
+ protected:
+  BrokenContent() {
+    SDKDataManager::SetShowPrivacy(true);
+    PlayerDataManager::SetIsNewPlayer(false);
+    services.Install();
+  }
+
+  static std::string Shipped(AssetKind kind, std::string_view key) {
+    return *ReadFile(Assets::Instance().PathOf(kind, key));
+  }
+
+  FakeServices services;
+};
+
+TEST_F(BrokenContent, AMissingPictureIsLeftOutAndTheScreenStillOpens) {
+  Assets::Instance().Withdraw(AssetKind::Sprite, "bg_title");
+  Launch();
+  ASSERT_TRUE(WaitFor<UILoad>(1));
+  Shot("UILoad_without_backdrop");
+  EXPECT_TRUE(TakeError("UILoad.xml:2: there is no sprite \"bg_title\""));
+  EXPECT_TRUE(WaitFor<UIMainPanel>());
+}
+
+TEST_F(BrokenContent, AScreenThatCannotOpenNamesItsFileAndOffersToQuit) {
+  const std::string layout = Shipped(AssetKind::Layout, "UIMainPanel");
+  Assets::Instance().Provide(AssetKind::Layout, "UIMainPanel", layout.substr(0, layout.size() / 2));
+  Launch();
+  ASSERT_TRUE(WaitUntil([] { return Player::Sees("layouts/home/UIMainPanel.xml\n已损坏"); }));
+  Wait(0.5f);
+  Shot("UIMessage_broken_layout");
+  EXPECT_TRUE(TakeError("UIMainPanel.xml:"));
+  EXPECT_TRUE(TakeError("the panel UIMainPanel cannot be opened"));
+  EXPECT_FALSE(Player::CanTap("UIMessage/cancel"));
+  player.Tap("UIMessage/confirm");
+  EXPECT_TRUE(Application::Instance().IsQuitting());
+}
+
+TEST_F(BrokenContent, AnEmptySheetThatPlayNeedsIsNamedAtLoad) {
+  Assets::Instance().Provide(AssetKind::Table, "main", "");
+  Launch();
+  ASSERT_TRUE(WaitUntil([] { return Player::Sees("tables/story/main.csv\n是空的"); }));
+  Wait(3);
+  Shot("UIMessage_empty_sheet");
+  EXPECT_TRUE(Player::Sees("tables/story/main.csv\n是空的")) << "nothing covers the notice";
+  EXPECT_FALSE(UIManager::GetBase<UIMainPanel>());
+  EXPECT_TRUE(TakeError("tables/story/main.csv has no rows"));
+  player.Tap("UIMessage/confirm");
+  EXPECT_TRUE(Application::Instance().IsQuitting());
+}
+
 }  // namespace
 }  // namespace qingya

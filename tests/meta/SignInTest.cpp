@@ -1,4 +1,5 @@
 #include "data/records/RewardRecords.h"
+#include "growth/screens/UITalentPopup.h"
 #include "life/screens/UIMainPanel.h"
 #include "meta/screens/UISign.h"
 #include "support/RewardScreenTest.h"
@@ -27,6 +28,35 @@ TEST_F(SignIn, OneRewardADayFromTheFirstWeekAndThenFromSixDaysThatRepeat) {
     player.Tap("UISign/close");
     SkipClock(day == 4 ? 3 * kDay : kDay);
   }
+}
+
+TEST_F(SignIn, AClockMovedBackAndForthPaysTheDailyRewardsOncePerNewDay) {
+  std::string rows = "SignID,GetType,GetCount";
+  for (int row = 1; row <= 13; ++row) rows += fmt::format("\n{},0,1", row);
+  FixtureTables::Install("sign", rows);
+  int signIns = 0;
+  int crystals = 0;
+  for (int move = 0; move <= 6; ++move) {
+    if (move > 0) SkipClock(move % 2 == 1 ? kDay : -kDay);
+    Open<UISign>();
+    if (Player::Has("sign_Btn")) {
+      Claim("sign_Btn");
+      ++signIns;
+    }
+    player.Tap("UISign/close");
+    Open<UITalentPopup>();
+    if (Player::Sees("每日魂晶")) {
+      const int before = Soul();
+      player.Tap("get");
+      Wait(1);
+      crystals += Soul() > before;
+    }
+    UIManager::HideUI<UITalentPopup>();
+    Wait(0.3f);
+  }
+  EXPECT_EQ(signIns, 2);
+  EXPECT_EQ(crystals, 2);
+  EXPECT_EQ(SignDataManager::Data().signDay, 2);
 }
 
 TEST_F(SignIn, TheRedDotStaysUntilAFullKnapsackHasRoomForTheReward) {

@@ -1,4 +1,5 @@
 #include "data/records/AccountRecords.h"
+#include "engine/ui/InputField.h"
 #include "life/screens/UISetting.h"
 #include "meta/GiftCodes.h"
 #include "meta/screens/CurrencyOfferPopup.h"
@@ -53,6 +54,21 @@ TEST_F(SmallRewards, AGiftCodeIsUsedUpOnlyByPayingOut) {
   ExpectToast("兑换码已领取");
   EXPECT_EQ(Soul(), 50);
   EXPECT_EQ(PropCount(1), 1);
+}
+
+TEST_F(SmallRewards, TheGiftCodeFieldTakesNoMoreThanFitsOnItsOneLine) {
+  Open<UISetting>();
+  Text& shown = *player.Find("inputField/text").GetComponent<Text>();
+  for (const std::string widest : {"W", "1", "码"}) {
+    player.Find("inputField").GetComponent<InputField>()->SetText("");
+    std::string typed;
+    for (int i = 0; i < 200; ++i) typed += widest;
+    player.Type("inputField", typed);
+    Step();
+    EXPECT_LT(shown.ContentSize().y, 2 * shown.FontSize()) << widest << ": " << shown.GetText();
+    EXPECT_FALSE(shown.IsOverflowing()) << widest;
+  }
+  Shot("UISetting_long_code");
 }
 
 TEST_F(SmallRewards, MissingCurrencyIsOfferedForAFinishedVideo) {

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <regex>
 
 #include "playtest/Journal.h"
 #include "playtest/SteadyPlayer.h"
@@ -16,7 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 using Exit = PlayRun::Exit;
 using Files = std::map<std::string, std::string>;
+using testing::AllOf;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::Le;
 
 /// The shipped game in the steady player's hands, some way into its first life.
 class WholeGame : public testing::Test {
@@ -114,6 +119,72 @@ TEST_F(WholeGame, ADamagedRecordIsSetAsideAndTheGameGoesOnWithTheOthers) {
     EXPECT_EQ(found.size(), files.size());
     for (const auto& [file, expected] : files) EXPECT_EQ(found[file], expected) << file;
     ASSERT_TRUE(PlayOn(2));
+  }
+}
+
+/// The saved numbers that play does arithmetic with, each set to the same extreme in one edited save.
+Files WithEveryNumberAt(Files files, std::int64_t number, std::int64_t stamp) {
+  const std::map<std::string, std::vector<std::string>> numbers{
+      {"GameData.dat",
+       {"roleLevel", "roleExp", "power", "physique", "wisdom", "agility", "age", "fortune", "mood",
+        "fairyStone", "startAge"}},
+      {"HistoryData.dat", {"playCount", "maxRoleLevel", "maxAge", "maxBattle", "maxPower", "showVideoCount"}},
+      {"LifeData.dat", {"maxRoleLevel"}},
+      {"DramaData.dat", {"passDramaCount", "shopInterval", "battleInterval"}},
+      {"BoxData.dat", {"boxExp", "boxDramaInterval", "boxEquipInterval", "boxPropInterval"}},
+      {"PlayerData.dat", {"Atma"}},
+      {"SignData.dat", {"signDay"}},
+      {"RineeData.dat", {"playCount", "vipProgress", "resetProgress"}},
+      {"SystemData.dat", {"level", "exp"}},
+      {"ExperienceData.dat", {"count"}},
+      {"OptionsData.dat", {"MusicVolume", "SoundVolume"}},
+      {"GameTask.dat", {"progress"}}};
+  const std::map<std::string, std::vector<std::string>> stamps{
+      {"HistoryData.dat", {"lastDay", "lastSoulDay"}},
+      {"SignData.dat", {"lastSignTime"}},
+      {"RineeData.dat", {"openTime", "lastVipTime"}},
+      {"SystemData.dat", {"lastTime"}},
+      {"ExperienceData.dat", {"time"}}};
+  const auto set = [&files](const auto& fields, std::int64_t value) {
+    for (const auto& [file, names] : fields) {
+      for (const std::string& name : names) {
+        const std::regex saved(fmt::format(R"("{}":-?[0-9.e+]+)", name));
+        files.at(file) = std::regex_replace(files.at(file), saved, fmt::format(R"("{}":{})", name, value));
+      }
+    }
+  };
+  set(numbers, number);
+  set(stamps, stamp);
+  return files;
+}
+
+TEST_F(WholeGame, AnEditedSavesNumbersAreBroughtIntoTheGamesRangesAndPlayGoesOn) {
+  constexpr std::int64_t kIntMin = std::numeric_limits<int>::min();
+  constexpr std::int64_t kIntMax = std::numeric_limits<int>::max();
+  constexpr std::int64_t kStampMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kStampMax = std::numeric_limits<std::int64_t>::max();
+  // A year plan saved at one age and resumed at another runs out of rows; what does not fit is skipped.
+  run.expectedErrors = {"配置，年龄", "随机集合数量为0"};
+  const Files sound = AllRecords::Snapshot();
+  for (const auto& [number, stamp] :
+       {std::pair{kIntMin, kStampMin}, {-1, -1}, {0, 0}, {1'000'000'000, kStampMax}, {kIntMax, kStampMax}}) {
+    SCOPED_TRACE(number);
+    run.Restart(Exit::Crash, 0, [&] { WriteFolder(WithEveryNumberAt(sound, number, stamp)); });
+    AllRecords::Snapshot();  // Reads every record, some before the sheets are there.
+    ASSERT_TRUE(PlayOn(journal.StorySteps() + 1));
+    const GameData& role = GameDataManager::Data();
+    EXPECT_THAT(role.roleLevel, AllOf(Ge(1), Le(36)));
+    EXPECT_THAT(role.age, AllOf(Ge(0), Le(240)));
+    EXPECT_THAT(role.startAge, AllOf(Ge(0), Le(role.age)));
+    EXPECT_THAT(role.fortune, AllOf(Ge(-GameData::kMaxFortune), Le(GameData::kMaxFortune)));
+    EXPECT_THAT(role.mood, AllOf(Ge(0), Le(GameData::kMaxMood)));
+    EXPECT_GE(role.fairyStone, 0);
+    EXPECT_THAT(HistoryDataManager::Data().maxRoleLevel, AllOf(Ge(0), Le(9)));
+    EXPECT_THAT(LifeDataManager::Data().maxRoleLevel, AllOf(Ge(0), Le(9)));
+    EXPECT_GE(PlayerDataManager::Data().Atma, 0);
+    EXPECT_THAT(SignDataManager::Data().lastSignTime, AllOf(Ge(0), Le(253402300799)));
+    // A few years of play, into a life of its own once this one has ended.
+    ASSERT_TRUE(PlayOn(journal.StorySteps() + 40));
   }
 }
 

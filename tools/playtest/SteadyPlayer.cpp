@@ -1,5 +1,6 @@
 #include "SteadyPlayer.h"
 
+#include <cstdint>
 #include <map>
 
 #include "data/records/ExperienceData.h"
@@ -79,7 +80,7 @@ std::optional<int> NumberIn(const std::string& path) {
 /// The track whose next talent is the cheapest, if the player can pay for it.
 std::optional<TalentType> AffordableTrack() {
   std::optional<TalentType> best;
-  int bestPrice = PlayerDataManager::Data().Atma + 1;
+  std::int64_t bestPrice = std::int64_t{PlayerDataManager::Data().Atma} + 1;
   for (const TalentType track : {TalentType::Rinne, TalentType::Battle, TalentType::Level}) {
     const m_fate_Info* next = Talents::NextToBuy(track);
     if (!next || next->Money >= bestPrice) continue;

@@ -29,7 +29,7 @@ void HpItem::Load(LayoutReader& in) {
 }
 
 void HpItem::UpdateUI(int hp, int maxhp) {
-  const float share = static_cast<float>(hp) / maxhp;
+  const float share = maxhp > 0 ? static_cast<float>(hp) / maxhp : 0;
   progressValue->SetText(fmt::format("{}/{}", hp, maxhp));
   hpAnim.Kill();
   hpAnim = Tweens::FillAmount(*progress, share, kFillSeconds);

@@ -1,5 +1,6 @@
 #include "data/records/AccountRecords.h"
 
+#include "data/records/SavedRange.h"
 #include "framework/EventSystem.h"
 
 namespace qingya {
@@ -55,6 +56,12 @@ void DouYinDataManager::GetSideBarAward() {
 void DouYinDataManager::GetDesktopAward() {
   Set(&DouYinData::isGetDesktop, true);
   EventSystem::Broadcast(Const::Event_DesktopChange);
+}
+
+void OptionsData::KeepInRange() {
+  const SavedRange range("OptionsData");
+  range.Keep("MusicVolume", MusicVolume, 0, kMaxVolume);
+  range.Keep("SoundVolume", SoundVolume, 0, kMaxVolume);
 }
 
 }  // namespace qingya

@@ -48,6 +48,9 @@ struct OptionsData {
   bool IsMusic = true;
   bool IsSound = true;
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(OptionsData, MusicVolume, SoundVolume, IsMusic, IsSound)
 };
 

@@ -1,6 +1,9 @@
 #include "data/records/BoxData.h"
 
+#include <utility>
+
 #include "data/records/FateData.h"
+#include "data/records/SavedRange.h"
 #include "framework/EventSystem.h"
 
 namespace qingya {
@@ -19,6 +22,18 @@ void BoxDataManager::CleanBoxAwardTypeInterval(BoxAwardType type) {
   count(BoxAwardType::Medicine, &BoxData::boxMedicineInterval);
   count(BoxAwardType::Skill, &BoxData::boxSkillInterval);
   count(BoxAwardType::Prop, &BoxData::boxPropInterval);
+}
+
+void BoxData::KeepInRange() {
+  const SavedRange range("BoxData");
+  range.AtLeast("boxExp", boxExp, 0.f);
+  for (const auto& [field, interval] : {std::pair{"boxDramaInterval", &boxDramaInterval},
+                                        {"boxEquipInterval", &boxEquipInterval},
+                                        {"boxMedicineInterval", &boxMedicineInterval},
+                                        {"boxSkillInterval", &boxSkillInterval},
+                                        {"boxPropInterval", &boxPropInterval}}) {
+    range.AtLeast(field, *interval, 0);
+  }
 }
 
 }  // namespace qingya

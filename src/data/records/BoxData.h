@@ -20,6 +20,9 @@ struct BoxData {
   int boxSkillInterval = 0;
   int boxPropInterval = 0;
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(BoxData, boxExp, isAutoSell, boxDramaInterval, boxEquipInterval, boxMedicineInterval,
                boxSkillInterval, boxPropInterval)
 };

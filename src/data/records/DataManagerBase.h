@@ -100,7 +100,11 @@ class DataManagerBase {
   static std::optional<T>& Stored() { return RunLocal<Slot>().record; }
 
   static void Load() {
-    const auto decode = [](std::string_view text) { Stored() = RecordCodec<T>::Decode(text); };
+    const auto decode = [](std::string_view text) {
+      Stored() = RecordCodec<T>::Decode(text);
+      // A record whose numbers have a range of their own in the game brings what it read into it.
+      if constexpr (requires(T & record) { record.KeepInRange(); }) Stored()->KeepInRange();
+    };
     const RecordFile::Found found = RecordFile::Read(T::kRecordName, decode);
     if (found == RecordFile::Found::Record) return;
     Stored() = T();  // a file that could not be read is left as it is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/SavedRange.h"
 #include "engine/system/Log.h"
 #include "framework/EventSystem.h"
 
@@ -57,6 +58,13 @@ void DramaRecordDataManager::SetSelectIndex(const std::string& id, int index) {
   const auto newest = std::ranges::find(events.rbegin(), events.rend(), id, &DramaEvent::id);
   if (newest != events.rend()) newest->selectIndex = index;
   Save();
+}
+
+void DramaData::KeepInRange() {
+  const SavedRange range("DramaData");
+  range.AtLeast("passDramaCount", passDramaCount, 0);
+  range.AtLeast("shopInterval", shopInterval, 0);
+  range.AtLeast("battleInterval", battleInterval, 0);
 }
 
 }  // namespace qingya

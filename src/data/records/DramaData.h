@@ -19,6 +19,9 @@ struct DramaData {
   int battleInterval = 0;               ///< and those since the last battle.
   std::deque<DramaType> dramaTypeList;  ///< The year plan: what is still to come in this age bracket.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(DramaData, passDramaCount, shopInterval, battleInterval, dramaTypeList)
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/records/RecordHooks.h"
+#include "data/records/SavedRange.h"
 #include "data/records/SavedRow.h"
 #include "data/tables/RealmRows.h"
 #include "framework/DictionaryExtension.h"
@@ -64,7 +65,8 @@ void ExperienceGameDataManager::ResetLeftoverRun() {
 int ExperienceGameDataManager::GetMaxHp() {
   const float bonus =
       GetBlessEffect(ExperienceBlessEffectType::MaxHp) + GetAdventureBuff(ExperienceBuff::MaxHp);
-  return FloatExtension::ToInt32((bonus + 1) * Data().maxHp);
+  // Never below one: the run's shares of it, such as the wounded share, divide by it.
+  return std::max(1, FloatExtension::ToInt32((bonus + 1) * Data().maxHp));
 }
 
 void ExperienceGameDataManager::SetHP(int hp) {
@@ -142,6 +144,22 @@ void ExperienceGameDataManager::AddGameItemAward(const GameItemPtr& data) {
   }
   Save();
   EventSystem::Broadcast(Const::Event_ExperienceAwardChanage);
+}
+
+void ExperienceData::KeepInRange() {
+  const SavedRange range("ExperienceData");
+  range.Keep("count", count, 0, 1);
+  range.KeepStamp("time", time);
+}
+
+void ExperienceGameData::KeepInRange() {
+  const SavedRange range("ExperienceGameData");
+  // The maximum is kept as saved: `GetMaxHp`, which play reads and divides by, is never below one.
+  range.AtLeast("maxHp", maxHp, 0);
+  range.AtLeast("hp", hp, 0);
+  range.AtLeast("exitRecover", exitRecover, 0);
+  range.AtLeast("recoverCount", recoverCount, 0);
+  range.AtLeast("blessTypeCount", blessTypeCount, 0);
 }
 
 }  // namespace qingya

@@ -18,6 +18,9 @@ struct ExperienceData {
   std::int64_t time = 0;       ///< When the last run was left.
   std::vector<int> levelList;  ///< Role levels at which the story has offered a secret realm.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(ExperienceData, count, time, levelList)
 };
 
@@ -110,6 +113,7 @@ struct ExperienceGameData {
 
   /// Run after loading.
   void DropEmptyEntries();
+  void KeepInRange();
 
   SAVED_RECORD(ExperienceGameData, id, maxHp, hp, mapId, nowDramaID, gameItems, buffDic, exitRecover,
                recoverCount, blessList, skillList, skillTypeID, blessTypeCount)

@@ -9,6 +9,7 @@
 #include "data/records/RecordHooks.h"
 #include "data/records/RewardRecords.h"
 #include "data/records/Saturate.h"
+#include "data/records/SavedRange.h"
 #include "data/tables/GrowthRows.h"
 #include "data/tables/StaticData.h"
 #include "framework/EventSystem.h"
@@ -169,6 +170,11 @@ int GameDataManager::RoleExpGain(int num) {
 }
 
 bool GameDataManager::UseFairyStone(int num) {
+  // Spending a negative amount would pay out: a fault of the price, never of the player.
+  if (num < 0) {
+    Log::Error("仙石花费不能为负数:{}", num);
+    return false;
+  }
   if (num == 0) return true;
   if (!IsHaveFairyStone(num)) return false;
   AddSaturating(Data().fairyStone, -std::int64_t{num});
@@ -190,6 +196,19 @@ void GameDataManager::AddMaxSpiritRoot(int num) {
   SpiritRootData& roots = Data().spiritRoot;
   roots.Add(roots.MaxType(), num);
   Save();
+}
+
+void GameData::KeepInRange() {
+  const SavedRange range("GameData");
+  range.Keep("roleLevel", roleLevel, 1, SavedRange::TopLevel());
+  range.AtLeast("roleExp", roleExp, 0);
+  range.Keep("age", age, 0, SavedRange::LastAge());
+  range.Keep("startAge", startAge, 0, age);
+  // Ill luck may sink below the lowest luck row, which starts at 0, but no story window tells it apart from a
+  // fortune far below that.
+  range.Keep("fortune", fortune, -kMaxFortune, kMaxFortune);
+  range.Keep("mood", mood, 0, kMaxMood);
+  range.AtLeast("fairyStone", fairyStone, 0);
 }
 
 }  // namespace qingya

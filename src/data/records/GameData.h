@@ -55,6 +55,9 @@ struct GameData {
   int RoleLevelRealm() const { return (roleLevel - 1) / kLevelsPerRealm + 1; }
   bool IsLastLevelOfRealm() const { return roleLevel % kLevelsPerRealm == 0; }
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(GameData, roleLevel, roleExp, power, physique, wisdom, agility, age, fortune, mood, looks,
                locksId, character, characterId, spiritRoot, fairyStone, skillData, knapsackData, boxGameItem,
                isRevive, startAge, isSpeedUp)

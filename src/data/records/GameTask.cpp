@@ -1,6 +1,7 @@
 #include "data/records/GameTask.h"
 
 #include "data/records/GameData.h"
+#include "data/records/SavedRange.h"
 #include "data/records/SavedRow.h"
 #include "data/records/UniqueList.h"
 #include "data/tables/MetaRows.h"
@@ -52,5 +53,7 @@ const task_Info* GameTaskDataManager::RandomTask() {
   if (!task) Log::Error("没有合适的任务,角色等级:{}", realm);
   return task;
 }
+
+void GameTask::KeepInRange() { SavedRange("GameTask").AtLeast("progress", progress, 0); }
 
 }  // namespace qingya

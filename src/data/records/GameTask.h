@@ -32,6 +32,9 @@ struct GameTask {
   int progress = 0;
   std::vector<GameTaskType> taskTypeList;  ///< The types already done in this round of tasks.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(GameTask, id, progress, taskTypeList)
 };
 

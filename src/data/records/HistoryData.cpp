@@ -1,6 +1,10 @@
 #include "data/records/HistoryData.h"
 
+#include <limits>
+#include <utility>
+
 #include "data/records/RewardRecords.h"
+#include "data/records/SavedRange.h"
 #include "framework/DictionaryExtension.h"
 #include "framework/TimeUtil.h"
 
@@ -51,6 +55,26 @@ bool HistoryDataManager::GetIsEquipOnce(int level, int quality, GameItemType typ
 
 bool HistoryDataManager::IsDifferentDay() {
   return Data().lastDay == 0 || TimeUtil::IsPassDay(Data().lastDay);
+}
+
+void HistoryData::KeepInRange() {
+  const SavedRange range("HistoryData");
+  range.AtLeast("playCount", playCount, 0);
+  range.Keep("maxRoleLevel", maxRoleLevel, 0, SavedRange::TopRealm());
+  range.Keep("maxAge", maxAge, 0, SavedRange::LastAge());
+  for (const auto& [field, maximum] : {std::pair{"maxBattle", &maxBattle},
+                                       {"maxPower", &maxPower},
+                                       {"maxAgility", &maxAgility},
+                                       {"maxIntelligence", &maxIntelligence},
+                                       {"maxPhysique", &maxPhysique},
+                                       {"showVideoCount", &showVideoCount}}) {
+    range.AtLeast(field, *maximum, 0);
+  }
+  range.KeepEach("killCount", killCount, 0, std::numeric_limits<int>::max());
+  range.KeepEach("upgradeCount", upgradeCount, 0, std::numeric_limits<int>::max());
+  range.KeepEach("experienceCount", experienceCount, 0, std::numeric_limits<int>::max());
+  range.KeepStamp("lastDay", lastDay);
+  range.KeepStamp("lastSoulDay", lastSoulDay);
 }
 
 }  // namespace qingya

@@ -37,6 +37,9 @@ struct HistoryData {
   std::int64_t lastSoulDay = 0;          ///< The last claim of the daily soul crystals.
   OrderedMap<int, int> experienceCount;  ///< Entries into each secret realm.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(HistoryData, playCount, maxRoleLevel, maxAge, maxBattle, maxPower, maxAgility, maxIntelligence,
                maxPhysique, killCount, equipMaxLevel, skillMaxLevel, upgradeCount, deathIdList,
                showVideoCount, lastDay, lastSoulDay, experienceCount)

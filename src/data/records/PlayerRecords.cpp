@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/SavedRange.h"
 #include "data/records/SavedRow.h"
 #include "data/tables/GrowthRows.h"
 #include "data/tables/MetaRows.h"
@@ -27,6 +28,11 @@ PlayerData::PlayerData() { Log::Info("new PlayerData"); }
 void PlayerDataManager::AddAtma(AwardSourceType, int num) { ChangeAtma(num); }
 
 bool PlayerDataManager::UseAtma(int num) {
+  // Spending a negative amount would pay out: a fault of the price, never of the player.
+  if (num < 0) {
+    Log::Error("魂晶花费不能为负数:{}", num);
+    return false;
+  }
   if (Data().Atma < num) return false;
   ChangeAtma(-std::int64_t{num});
   return true;
@@ -52,6 +58,14 @@ GameItemPtr KnapsackDataManager::GetSkin() {
 int NpcDataManager::GetNpcFeelLevel(int id) {
   if (!StaticData::GetInfo<NPC_Info>(id)) return 0;
   return FloatExtension::ToInt32(static_cast<float>(GetNpcFeel(id)) / kFeelPerLevel);
+}
+
+void PlayerData::KeepInRange() { SavedRange("PlayerData").AtLeast("Atma", Atma, 0); }
+
+void RoleCreationData::KeepInRange() {
+  const SavedRange range("RoleCreationData");
+  range.KeepStamp("CharacterCountTime", CharacterCountTime);
+  range.KeepStamp("SpiritRootCountTime", SpiritRootCountTime);
 }
 
 }  // namespace qingya

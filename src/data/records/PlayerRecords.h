@@ -23,6 +23,9 @@ struct PlayerData {
   bool IsNewPlayer = true;
   std::string GameVersions;  ///< The design variant that the player is bound to.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(PlayerData, PlayerId, Atma, IsNewPlayer, GameVersions)
 };
 
@@ -79,6 +82,9 @@ class NpcDataManager : public DataManagerBase<NpcData> {
 struct RoleCreationData {
   std::int64_t CharacterCountTime = 0;
   std::int64_t SpiritRootCountTime = 0;
+
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
 
   SAVED_RECORD(RoleCreationData, CharacterCountTime, SpiritRootCountTime)
 };

@@ -1,6 +1,7 @@
 #include "data/records/RewardRecords.h"
 
 #include "data/records/RecordHooks.h"
+#include "data/records/SavedRange.h"
 #include "framework/TimeUtil.h"
 
 namespace qingya {
@@ -37,7 +38,7 @@ void RinneDataManager::AddVIPProgress() {
 }
 
 bool RinneDataManager::UpdateVip() {
-  return Data().lastVipTime != 0 && Data().lastVipTime >= TimeUtil::GetTimeStamp() - kVipSeconds;
+  return Data().lastVipTime != 0 && TimeUtil::IsWithin(Data().lastVipTime, kVipSeconds);
 }
 
 void RinneDataManager::SetAward(int rinne, bool isVip) {
@@ -52,6 +53,25 @@ void SignDataManager::AddSignDay() {
   Add(&SignData::signDay, 1);
   Stamp(&SignData::lastSignTime);
   RecordHooks::Instance().updateRedPoint(RedPointType::Sign);
+}
+
+void LifeData::KeepInRange() {
+  SavedRange("LifeData").Keep("maxRoleLevel", maxRoleLevel, 0, SavedRange::TopRealm());
+}
+
+void RineeData::KeepInRange() {
+  const SavedRange range("RineeData");
+  range.AtLeast("playCount", playCount, 0);
+  range.KeepStamp("openTime", openTime);
+  range.KeepStamp("lastVipTime", lastVipTime);
+  range.AtLeast("vipProgress", vipProgress, 0);
+  range.AtLeast("resetProgress", resetProgress, 0);
+}
+
+void SignData::KeepInRange() {
+  const SavedRange range("SignData");
+  range.KeepStamp("lastSignTime", lastSignTime);
+  range.AtLeast("signDay", signDay, 0);
 }
 
 }  // namespace qingya

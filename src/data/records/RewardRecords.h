@@ -18,6 +18,9 @@ struct LifeData {
   int maxRoleLevel = 0;      ///< The best realm, raised the moment it is reached.
   std::vector<int> getList;  ///< Realms whose award has been claimed.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(LifeData, maxRoleLevel, getList)
 };
 
@@ -56,6 +59,9 @@ struct RineeData {
   OrderedMap<int, bool> awardData;
   OrderedMap<int, bool> vipAwardData;
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(RineeData, playCount, openTime, lastVipTime, vipProgress, resetProgress, awardData,
                vipAwardData)
 };
@@ -87,6 +93,9 @@ class RinneDataManager : public DataManagerBase<RineeData> {
 struct SignData {
   std::int64_t lastSignTime = 0;
   int signDay = 0;  ///< Sign-ins so far.
+
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
 
   SAVED_RECORD(SignData, lastSignTime, signDay)
 };

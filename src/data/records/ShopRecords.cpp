@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/records/SavedRange.h"
 #include "framework/DictionaryExtension.h"
 #include "framework/EventSystem.h"
 
@@ -52,6 +53,13 @@ void SystemShopDataManager::DiscardGameItem(const GameItemPtr& data) {
   if (!ReplaceSlot(Data().backpackList, data, nullptr)) return;
   Save();
   EventSystem::Broadcast(Const::Event_SystemKnapsackChanage);
+}
+
+void SystemData::KeepInRange() {
+  const SavedRange range("SystemData");
+  range.AtLeast("level", level, 0);
+  range.AtLeast("exp", exp, 0);
+  range.KeepStamp("lastTime", lastTime);
 }
 
 }  // namespace qingya

@@ -36,6 +36,9 @@ struct SystemData {
   std::int64_t lastTime = 0;              ///< The last restock.
   GameItemList backpackList = GameItemList(kBackpackSlots);  ///< An empty slot is null.
 
+  /// Brings numbers of an edited or damaged save into the game's ranges; run after loading.
+  void KeepInRange();
+
   SAVED_RECORD(SystemData, shopDic, level, exp, lastTime, backpackList)
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "data/tables/TableRow.h"
 #include "engine/system/Callback.h"
@@ -85,10 +88,24 @@ class StaticData {
     return list;
   }
 
+  /// For the message of a row that the game asked for and did not find, which names the sheet's file and the
+  /// key: "tables/items/box.csv has no row 3".
+  template <class Row, class Key>
+  static std::string NoRow(const Key& id) {
+    return NoRowIn(typeid(Row), fmt::format("{}", id));
+  }
+  /// The same for a sheet that the data names.
+  static std::string NoRow(std::string_view sheet, std::string_view id);
+
   /// The first age bracket that holds `age`, or null.
   static const main_Info* GetMainInfo(int age);
 
+  /// The files of those sheets without which no life can be played that have no rows, each logged as an
+  /// error: "tables/story/main.csv".
+  static std::vector<std::string> EmptyEssentialSheets();
+
  private:
+  static std::string NoRowIn(const std::type_info& rowType, const std::string& id);
   static const TableRow* Find(const std::type_info& rowType, int id);
   static const TableRow* Find(const std::type_info& rowType, std::string_view id);
   static const TableRow* Find(std::string_view sheet, std::string_view id);

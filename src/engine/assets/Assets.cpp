@@ -68,12 +68,14 @@ const std::string& Assets::Folder() {
 }
 
 bool Assets::Has(AssetKind kind, std::string_view key) const {
-  return FilesOf(kind).contains(key) || (provided.contains(kind) && provided.at(kind).contains(key));
+  return !PathOf(kind, key).empty() || (provided.contains(kind) && provided.at(kind).contains(key));
 }
 
 std::vector<std::string> Assets::Keys(AssetKind kind) const {
   std::set<std::string> keys;
-  for (const auto& [key, path] : FilesOf(kind)) keys.insert(key);
+  for (const auto& [key, path] : FilesOf(kind)) {
+    if (!IsWithdrawn(kind, key)) keys.insert(key);
+  }
   if (provided.contains(kind)) {
     for (const auto& [key, content] : provided.at(kind)) keys.insert(key);
   }
@@ -82,7 +84,7 @@ std::vector<std::string> Assets::Keys(AssetKind kind) const {
 
 std::string Assets::PathOf(AssetKind kind, std::string_view key) const {
   const auto found = FilesOf(kind).find(key);
-  return found == FilesOf(kind).end() ? std::string() : found->second;
+  return found == FilesOf(kind).end() || IsWithdrawn(kind, key) ? std::string() : found->second;
 }
 
 std::optional<AssetFile> Assets::Read(AssetKind kind, std::string_view key) const {
@@ -98,8 +100,22 @@ std::optional<AssetFile> Assets::Read(AssetKind kind, std::string_view key) cons
   return AssetFile{std::string(key), std::move(path), std::move(*content)};
 }
 
+std::string Assets::ShownPath(AssetKind kind, std::string_view key) const {
+  const Shelf& shelf = kShelves[static_cast<int>(kind)];
+  const std::string path = PathOf(kind, key);
+  if (path.empty() || Folder().empty()) return fmt::format("{}/{}{}", shelf.folder, key, shelf.extension);
+  return fs::path(path).lexically_relative(Folder()).generic_string();
+}
+
 void Assets::Provide(AssetKind kind, const std::string& key, std::string content) {
   provided[kind][key] = std::move(content);
+}
+
+void Assets::Withdraw(AssetKind kind, const std::string& key) { withdrawn[kind].insert(key); }
+
+bool Assets::IsWithdrawn(AssetKind kind, std::string_view key) const {
+  const auto shelf = withdrawn.find(kind);
+  return shelf != withdrawn.end() && shelf->second.contains(key);
 }
 
 void Assets::ReportMissing(AssetKind kind, std::string_view key) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,10 +47,15 @@ class Assets {
   std::vector<std::string> Keys(AssetKind kind) const;
   /// Empty when there is no such asset.
   std::string PathOf(AssetKind kind, std::string_view key) const;
+  /// The file of an asset within the assets folder, as a player would look for it:
+  /// "layouts/home/UIMainPanel.xml". One that is not there is named as it would be at the top of its folder.
+  std::string ShownPath(AssetKind kind, std::string_view key) const;
   std::optional<AssetFile> Read(AssetKind kind, std::string_view key) const;
 
   /// Puts an asset into this run's catalogue from memory, in place of any file with that key.
   void Provide(AssetKind kind, const std::string& key, std::string content);
+  /// Takes a file out of this run's catalogue, as if it had been deleted.
+  void Withdraw(AssetKind kind, const std::string& key);
 
   /// The parsed asset, kept for the run; null (and an error in the log) when it is missing or malformed.
   /// `T` has `static constexpr AssetKind kKind` and a constructor from `AssetFile` that throws `AssetError`.
@@ -80,7 +86,10 @@ class Assets {
 
   static void ReportMissing(AssetKind kind, std::string_view key);
 
+  bool IsWithdrawn(AssetKind kind, std::string_view key) const;
+
   std::map<AssetKind, std::map<std::string, std::string, std::less<>>> provided;
+  std::map<AssetKind, std::set<std::string, std::less<>>> withdrawn;
   std::vector<Action> pending;
 };
 

@@ -14,6 +14,10 @@ void XmlFile::Fail(pugi::xml_node element, const std::string& problem) const {
   throw AssetError(file.path, file.LineAt(element.offset_debug()), problem);
 }
 
+void XmlFile::Report(pugi::xml_node element, const std::string& problem) const {
+  Log::Error("{}", AssetError(file.path, file.LineAt(element.offset_debug()), problem).what());
+}
+
 std::optional<std::vector<float>> ParseNumbers(std::string_view text) {
   std::vector<float> numbers;
   const char* const end = text.data() + text.size();

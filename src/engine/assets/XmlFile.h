@@ -16,6 +16,8 @@ class XmlFile {
   const AssetFile& File() const { return file; }
   pugi::xml_node Root() const { return document.document_element(); }
   [[noreturn]] void Fail(pugi::xml_node element, const std::string& problem) const;
+  /// Logs a problem as `Fail` words it, for one that the file can do without.
+  void Report(pugi::xml_node element, const std::string& problem) const;
 
  private:
   AssetFile file;

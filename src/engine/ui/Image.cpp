@@ -45,7 +45,8 @@ void Image::Load(LayoutReader& in) {
 
   std::string key;
   if (!in.Read("sprite", key) || key.empty()) return;
-  if (!Assets::Instance().Has(AssetKind::Sprite, key)) in.Fail("there is no sprite \"" + key + "\"");
+  // A picture that is missing from the player's files leaves the image empty; its screen still opens.
+  if (!Assets::Instance().Has(AssetKind::Sprite, key)) return in.Report("there is no sprite \"" + key + "\"");
   SetSprite(Assets::Get<Sprite>(key));
 }
 

@@ -18,6 +18,7 @@ struct LayoutElement {
     pugi::xml_node xml;
 
     [[noreturn]] void Fail(const std::string& problem) const { file->Fail(xml, problem); }
+    void Report(const std::string& problem) const { file->Report(xml, problem); }
   };
 
   struct Attribute {

@@ -136,6 +136,8 @@ std::vector<Node*> LayoutReader::Required(std::string_view name) const {
 
 void LayoutReader::Fail(const std::string& problem) const { element.source.Fail(problem); }
 
+void LayoutReader::Report(const std::string& problem) const { element.source.Report(problem); }
+
 void LayoutReader::FailValue(std::string_view attribute, std::string_view value) const {
   element.attributes.find(attribute)->second.source.Fail(
       fmt::format("{} cannot be \"{}\"", attribute, value));

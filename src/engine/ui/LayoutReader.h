@@ -70,6 +70,8 @@ class LayoutReader {
   }
 
   [[noreturn]] void Fail(const std::string& problem) const;
+  /// Logs a problem with the file and line, and lets the layout be built without what is at fault.
+  void Report(const std::string& problem) const;
 
  private:
   template <class T>

@@ -70,7 +70,7 @@ void DealtStep::BindBonus(IaaType purpose) {
 }
 
 void DealtStep::UpdateBonus() {
-  const bool isRunning = BonusTime() != 0 && TimeUtil::GetTimeStamp() - BonusTime() <= kBonusSeconds;
+  const bool isRunning = BonusTime() != 0 && TimeUtil::IsWithin(BonusTime(), kBonusSeconds);
   increase->SetInteractable(!isRunning);
   increaseName->SetActive(!isRunning);
   increaseIcon->SetActive(!isRunning);

@@ -1,5 +1,7 @@
 #include "life/screens/ShopItem.h"
 
+#include <algorithm>
+
 #include "data/records/FateData.h"
 #include "data/records/PropData.h"
 #include "framework/FloatExtension.h"
@@ -21,8 +23,9 @@ void ShopItem::ShowInfo() {
 
 void ShopItem::SetPrice(int listPrice) {
   const float discount = PropDataManager::GetPropEffect(PropEffectType::ShopDiscount).effectValue2;
-  price = FloatExtension::ToInt32((1 + FateDataManager::GetValue(FateEffectType::ShopPrice) - discount) *
-                                  listPrice);
+  // Fates and discounts may add up past the whole price, and a sheet may hold any number: buying never pays.
+  price = std::max(0, FloatExtension::ToInt32(
+                          (1 + FateDataManager::GetValue(FateEffectType::ShopPrice) - discount) * listPrice));
   fairyPrice->SetNum(listPrice);
 }
 

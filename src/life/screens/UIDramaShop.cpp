@@ -16,7 +16,7 @@ constexpr const char* kSignTexts[] = {"功法秘籍", "法宝兵甲", "灵丹妙
 const shop_Info* CurrentShop() {
   const int realm = GameDataManager::Data().RoleLevelRealm();
   const auto* shop = StaticData::GetInfo<shop_Info>(realm);
-  if (!shop) Log::Error("商店信息为空{}", realm);
+  if (!shop) Log::Error("商店信息为空{}：{}", realm, StaticData::NoRow<shop_Info>(realm));
   return shop;
 }
 

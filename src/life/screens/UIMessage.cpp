@@ -10,6 +10,7 @@ void UIMessage::Load(LayoutReader& in) {
 }
 
 void UIMessage::OnCreate() {
+  confirmX = confirm->GetNode().Position().x;
   close->onClick.Add(Bind(this, &UIMessage::Hide));
   confirm->onClick.Add(Bind(this, [this] { Answer(clickAction); }));
   cancel->onClick.Add(Bind(this, [this] { Answer(cancelAction); }));
@@ -21,6 +22,14 @@ void UIMessage::Init(const std::string& mes, const std::string& heading, Action 
   titleBar->SetActive(!heading.empty());
   clickAction = std::move(onConfirm);
   cancelAction = std::move(onCancel);
+  for (const Ref<ButtonExt>& choice : {cancel, close}) choice->SetActive(true);
+  confirm->GetNode().SetX(confirmX);
+}
+
+void UIMessage::InitNotice(const std::string& mes, const std::string& heading, Action onConfirm) {
+  Init(mes, heading, std::move(onConfirm));
+  for (const Ref<ButtonExt>& choice : {cancel, close}) choice->SetActive(false);
+  confirm->GetNode().SetX(0);
 }
 
 void UIMessage::Answer(const Action& action) {

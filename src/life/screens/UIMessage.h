@@ -11,6 +11,8 @@ class UIMessage : public UIBase {
  public:
   /// An empty heading hides the title.
   void Init(const std::string& mes, const std::string& heading, Action onConfirm, Action onCancel = {});
+  /// A notice with a single answer, which cannot be dismissed otherwise.
+  void InitNotice(const std::string& mes, const std::string& heading, Action onConfirm);
   void Load(LayoutReader& in) override;
 
  protected:
@@ -22,6 +24,7 @@ class UIMessage : public UIBase {
   Ref<TextExt> des, title;
   Ref<Node> titleBar;
   Ref<ButtonExt> close, confirm, cancel;
+  float confirmX = 0;
   Action clickAction;
   Action cancelAction;
 };

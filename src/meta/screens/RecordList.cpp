@@ -1,6 +1,7 @@
 #include "meta/screens/RecordList.h"
 
 #include "data/records/DramaData.h"
+#include "data/tables/StaticData.h"
 #include "framework/StringExtension.h"
 #include "life/DramaManager.h"
 #include "life/StoryOption.h"
@@ -17,7 +18,8 @@ void UIRecordMainItem::UpdateUI(const DramaEvent& data, bool onLeft) {
   if (std::exchange(isLeft, onLeft) != onLeft) Mirror();
   if (data.id.empty()) return Log::Error("ID为空");
   const TextBoxInfo story = DramaManager::GetTextInfo(data.table, data.id);
-  if (story.id.empty()) return Log::Error("获取不到对应的剧情文本");
+  if (story.id.empty())
+    return Log::Error("获取不到对应的剧情文本：{}", StaticData::NoRow(data.table, data.id));
 
   des->SetText(StringExtension::ToConversionSpace(story.des));
   const std::string choice = StoryOption::Of(story, data.selectIndex).text;

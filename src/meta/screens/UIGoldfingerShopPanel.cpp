@@ -1,5 +1,7 @@
 #include "meta/screens/UIGoldfingerShopPanel.h"
 
+#include <algorithm>
+
 #include "data/records/ShopRecords.h"
 #include "life/screens/UIEquipInfoPopup.h"
 #include "meta/Goldfinger.h"
@@ -24,7 +26,7 @@ void GoldFingerShopItem::OnEnable() {
 }
 
 void GoldFingerShopItem::SetSoulPrice(int soulPrice) {
-  price = soulPrice;
+  price = std::max(0, soulPrice);
   fairyPrice->SetNum(price);
 }
 

@@ -1,5 +1,7 @@
 #include "realm/screens/UIExperienceDramaShop.h"
 
+#include <algorithm>
+
 #include "framework/FloatExtension.h"
 #include "life/screens/UIEquipInfoPopup.h"
 #include "realm/RealmDraws.h"
@@ -24,7 +26,7 @@ void ExperienceShopItem::SetData(GameItemPtr data) {
 
 void ExperienceShopItem::SetPrice(int listPrice) {
   ShopItem::SetPrice(listPrice);
-  price = FloatExtension::ToInt32(multiple * price);
+  price = std::max(0, FloatExtension::ToInt32(multiple * price));
   fairyPrice->SetNum(price);
 }
 

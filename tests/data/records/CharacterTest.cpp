@@ -3,6 +3,7 @@
 #include "data/records/EquipDataManager.h"
 #include "data/records/GameData.h"
 #include "data/records/HistoryData.h"
+#include "data/records/PlayerRecords.h"
 #include "data/records/PropData.h"
 #include "data/records/RecordTest.h"
 #include "data/records/RewardRecords.h"
@@ -99,6 +100,19 @@ TEST_F(CharacterRules, OnlyGainsOfFairyStonesAreScaled) {
   GameDataManager::AddFairyStone(AwardSourceType::Drama, -8);
   EXPECT_EQ(role.fairyStone, 0);
   EXPECT_EQ(events, std::vector(5, Const::Event_FairyStoneChanage));
+}
+
+TEST_F(CharacterRules, SpendingANegativeAmountIsRefusedAndPaysNothing) {
+  GameDataManager::AddFairyStone(AwardSourceType::Test, 10);
+  PlayerDataManager::AddAtma(AwardSourceType::Test, 10);
+  EXPECT_FALSE(GameDataManager::UseFairyStone(-5));
+  EXPECT_FALSE(PlayerDataManager::UseAtma(-5));
+  EXPECT_FALSE(GameDataManager::UseFairyStone(INT_MIN));
+  EXPECT_EQ(role.fairyStone, 10);
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 10);
+  EXPECT_TRUE(TakeError("仙石花费不能为负数:-5"));
+  EXPECT_TRUE(TakeError("魂晶花费不能为负数:-5"));
+  EXPECT_TRUE(TakeError("仙石花费不能为负数:-2147483648"));
 }
 
 TEST_F(CharacterRules, HugeTotalsStopAtTheLimit) {
