@@ -251,11 +251,17 @@ TEST_F(Saving, ANumberBeyondAnIntIsBroughtIntoRangeAndTheRestOfTheRecordKept) {
       {"2147483647", kMost},
   };
   for (const auto& [number, age] : cases) {
+    const std::string text =
+        fmt::format(R"({{"age":{},"mood":7,"knapsackData":{{"knapsackCount":{}}}}})", number, number);
+    // The codec alone, since loading then brings the age into the game's own range as well.
+    const GameData decoded = RecordCodec<GameData>::Decode(text);
+    EXPECT_EQ(decoded.age, age) << number;
+    EXPECT_EQ(decoded.knapsackData.knapsackCount, age) << number;
+    EXPECT_EQ(decoded.mood, 7) << number;
+
     Relaunch();
-    WriteFile("GameData.dat",
-              fmt::format(R"({{"age":{},"mood":7,"knapsackData":{{"knapsackCount":{}}}}})", number, number));
+    WriteFile("GameData.dat", text);
     const GameData& role = GameDataManager::Data();
-    EXPECT_EQ(role.age, age) << number;
     EXPECT_EQ(role.knapsackData.knapsackCount, age) << number;
     EXPECT_EQ(role.mood, 7) << number;
     EXPECT_FALSE(fs::exists(PathOf("GameData.dat.1.bad"))) << number;
