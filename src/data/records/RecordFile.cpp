@@ -128,11 +128,15 @@ void FinishInterruptedWork() {
     // The temporaries are the batch's only copy of its records: they stay for the next launch.
     return Log::Error("上次中断的存档无法补写:{}", failure.what());
   }
+  std::string dropped;
   for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
     if (entry.path().extension() != kTemporary) continue;
     fs::remove(entry.path(), error);
-    Log::Info("清除未完成的存档临时文件 {}", entry.path().filename().string());
+    dropped += fmt::format(" {}", entry.path().filename().string());
   }
+  // A warning, so that the log file tells a player who misses the last moments of play why.
+  if (!dropped.empty())
+    Log::Warning("上次保存时游戏中断，未写完的一批存档已放弃，各存档保持之前的内容:{}", dropped);
 }
 
 State& Prepared() {

@@ -383,6 +383,7 @@ TEST_F(Saving, LeftoverTemporariesAreClearedAtLaunch) {
   Relaunch(Exit::Crash);
   EXPECT_EQ(PlayerDataManager::Data().Atma, 4);
   EXPECT_THAT(FilesOnDisk(), ElementsAre("PlayerData.dat"));
+  EXPECT_TRUE(HasLogged("未写完的一批存档已放弃"));
 }
 
 TEST_F(Saving, AProcessKilledWhileSavingLeavesEveryRecordReadable) {
