@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "data/records/RecordHooks.h"
@@ -228,16 +229,19 @@ Found Read(std::string_view name, const std::function<void(std::string_view text
   Prepared();
   const fs::path path = PathOf(name);
   std::string text;
+  std::uintmax_t size = 0;
   try {
     if (!fs::exists(path)) return Found::Nothing;
     Probe(Step::ReadBytes, path);
-    text = ReadText(path);
+    size = fs::file_size(path);
+    if (size <= kLargestRecordBytes) text = ReadText(path);
   } catch (const std::exception& failure) {
     Log::Error("{}存档无法打开，原文件保留不动，本次不写入:{}", name, failure.what());
     Hold(name, Cause(CodeOf(failure)));
     return Found::Unreachable;
   }
   try {
+    if (size > kLargestRecordBytes) throw std::length_error(fmt::format("file of {} bytes", size));
     decode(text);
     return Found::Record;
   } catch (const std::exception& failure) {

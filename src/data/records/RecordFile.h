@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ namespace qingya::RecordFile {
 
 /// How many set-aside copies of one record are kept; beyond that the oldest goes.
 inline constexpr int kKeptCopies = 5;
+
+/// A file longer than this is not read: no record comes near it, and parsing hundreds of megabytes would
+/// stall the launch and take gigabytes of memory. It is set aside as damaged.
+inline constexpr std::uintmax_t kLargestRecordBytes = 16 << 20;
 
 bool Exists(std::string_view name);
 

@@ -162,6 +162,29 @@ TEST_F(Saving, ADamagedFileIsSetAsideUnderANameOfItsOwnEachTimeAndThePlayerIsTol
   }
 }
 
+TEST_F(Saving, AnOversizedOrDeeplyNestedFileIsSetAsideWithoutBeingHeldInMemory) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const std::string deep(100'000, '[');
+  const std::vector<Case> cases = {
+      // A record that would be sound but for its length, which no save reaches.
+      {"padded past the largest record", R"({"Atma":5})" + std::string(RecordFile::kLargestRecordBytes, ' ')},
+      {"nested lists", deep},
+      {"nested lists in a field", R"({"Atma":)" + deep + std::string(deep.size(), ']') + "}"},
+  };
+  int copy = 0;
+  for (const Case& test : cases) {
+    Relaunch();
+    WriteFile("PlayerData.dat", test.text);
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 0) << test.name;
+    EXPECT_TRUE(TakeError("PlayerData存档读取错误，重置该存档:")) << test.name;
+    EXPECT_EQ(fs::file_size(PathOf(fmt::format("PlayerData.dat.{}.bad", ++copy))), test.text.size())
+        << test.name;
+  }
+}
+
 TEST_F(Saving, OnlyTheOldestSetAsideCopiesArePruned) {
   WriteFile("PlayerData.dat.bad", "set aside by an earlier version");
   for (int launch = 1; launch <= RecordFile::kKeptCopies + 2; ++launch) {
