@@ -171,6 +171,36 @@ TEST_F(FirstScreen, TheFirstScreenTellsOfAResetSaveAndPlayTellsOfSavingThatFails
   EXPECT_TRUE(TakeError("存档写入失败"));
 }
 
+TEST_F(FirstScreen, TheNoticeOfEveryRecordResetAtOnceStaysInItsBoxAndCanBeReadToTheEnd) {
+  Relaunch();
+  Relaunch();
+  player.Tap("UISign/close");
+  int damaged = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+    if (entry.path().extension() != ".dat") continue;
+    std::ofstream(entry.path()) << "{\"lost";
+    ++damaged;
+  }
+  ASSERT_GE(damaged, 10);
+  RestartEngine();
+  services.Install();
+  Launch();
+  player.Tap("UIPrivacyMessage/confirm");  // its consent was among the records
+  ASSERT_TRUE(WaitFor<UISaveNotice>());
+  Wait(0.5f);
+  EXPECT_TRUE(TakeError("存档读取错误，重置该存档"));
+  Shot("UISaveNoticeMany");
+  EXPECT_TRUE(Player::CanTap("UISaveNotice/confirm"));
+  // The last paragraph is reached by scrolling.
+  const Vec2 middle = Player::Find("UISaveNotice/scroll").WorldPosition();
+  for (int drag = 0; drag < 6; ++drag) player.Drag(middle, middle + Vec2{0, 250});
+  Wait(1);
+  Shot("UISaveNoticeManyEnd");
+  player.Tap("UISaveNotice/confirm");
+  Wait(0.5f);
+  EXPECT_FALSE(UIManager::IsShown<UISaveNotice>());
+}
+
 TEST_F(FirstScreen, OnlyAnImposedDesignVariantIsStored) {
   for (const auto& [isImposed, stored] : {std::pair{"false", ""}, {"true", "B"}}) {
     FixtureTables::Install("gameABVersions",
