@@ -47,6 +47,20 @@ TEST(LogFile, KeepsWarningsAndErrorsOnceEachAndOnlyTheNewerPartPastItsCap) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(LogFile, LinesThatCouldNotBeWrittenAreWrittenWithTheNextThatCan) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string path = folder + "/saves/qingya.log";
+  Log::SetFile(path);
+  Log::Error("存档写入失败：磁盘空间不足");  // nowhere to go yet
+  std::filesystem::create_directory(folder + "/saves");
+  Log::Warning("存档恢复写入");
+  const std::string text = ReadAll(path);
+  EXPECT_LT(text.find("error: 存档写入失败"), text.find("warning: 存档恢复写入")) << text;
+
+  Log::SetFile("");
+  std::filesystem::remove_all(folder);
+}
+
 TEST(LogFile, AFolderThatCannotTakeItIsSkippedQuietly) {
   Log::SetFile("/nonexistent-folder/qingya.log");
   Log::Error("存档写入失败");

@@ -21,6 +21,9 @@ struct LogFile {
   /// A line said again and again (a save that keeps failing) is written once, so that it cannot push out
   /// what came before it.
   std::string lastLine;
+  /// Lines that could not be written (a full disk), kept for the next write that can be made, so that the
+  /// log still says what went wrong before saving recovered. Only the newer part is kept.
+  std::string unwritten;
 };
 LogFile logFile;
 
@@ -50,15 +53,20 @@ void DropOlderHalf() {
 void AppendToFile(Level level, const std::string& line) {
   if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
   logFile.lastLine = line;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  logFile.unwritten += fmt::format("{:%Y-%m-%d %H:%M:%S} {}{}\n", local, PrefixOf(level), line);
+  if (const std::size_t kept = logFile.capBytes / 4; logFile.unwritten.size() > kept) {
+    const std::size_t start = logFile.unwritten.find('\n', logFile.unwritten.size() - kept - 1);
+    logFile.unwritten.erase(0, start == std::string::npos ? std::string::npos : start + 1);
+  }
   std::error_code error;
   {
     std::ofstream out(logFile.path, std::ios::binary | std::ios::app);
-    if (!out) return;
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    out << fmt::format("{:%Y-%m-%d %H:%M:%S} {}{}\n", local, PrefixOf(level), line);
+    if (!(out << logFile.unwritten << std::flush)) return;
   }
+  logFile.unwritten.clear();
   if (std::filesystem::file_size(logFile.path, error) > logFile.capBytes && !error) DropOlderHalf();
 }
 
@@ -77,6 +85,6 @@ void SetEnabled(bool isEnabled) { isPrinting = isEnabled; }
 
 void SetListener(Listener listener) { currentListener = std::move(listener); }
 
-void SetFile(std::string path, std::size_t capBytes) { logFile = {std::move(path), capBytes, {}}; }
+void SetFile(std::string path, std::size_t capBytes) { logFile = {std::move(path), capBytes, {}, {}}; }
 
 }  // namespace qingya::Log
