@@ -60,8 +60,8 @@ float DensityIn(Vec2 size) {
 }  // namespace
 
 struct Window::State {
-  State(Engine& engine, const std::string& title)
-      : engine(engine), window(OpenWindow(title), SDL_DestroyWindow), renderer(*window) {}
+  State(Engine& owner, const std::string& title)
+      : engine(owner), window(OpenWindow(title), SDL_DestroyWindow), renderer(*window) {}
 
   /// In the units of the mouse, which are not pixels on every display.
   Vec2 Size() const {

@@ -79,7 +79,7 @@ void ObjectPool::CleanAllObjPool() {
 void DestroyMe::Load(LayoutReader& in) { in.Read("time", time); }
 
 void DestroyMe::OnUpdate() {
-  if (Time::Now() - spawnedAt >= time) ObjectPool::Unspawn(this);
+  if (Time::Now() - spawnedAt >= static_cast<double>(time)) ObjectPool::Unspawn(this);
 }
 
 void DestroyMe::OnDisable() {

@@ -36,7 +36,7 @@ UIBase* FrontPanelBelow(const Node& parent) {
 
 }  // namespace
 
-PlayRun::PlayRun(std::uint64_t seed) : dataFolder(MakeTemporaryFolder()), seed(seed) {
+PlayRun::PlayRun(std::uint64_t diceSeed) : dataFolder(MakeTemporaryFolder()), seed(diceSeed) {
   Log::SetEnabled(false);
   Log::SetListener([this](Log::Level level, const std::string& line) {
     const auto isInLine = [&](const std::string& text) { return line.find(text) != line.npos; };
@@ -86,7 +86,7 @@ void PlayRun::Step(int count) {
     const bool isLoading = UIManager::IsLoading();
     const auto start = std::chrono::steady_clock::now();
     engine->Step(frameSeconds);
-    seconds += frameSeconds;
+    seconds += static_cast<double>(frameSeconds);
     if (isTiming || frames % kFramesPerUntimedDrawing == 0) drawList.Build(Scene::Instance().Root(), 0.75f);
     const float spent =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();

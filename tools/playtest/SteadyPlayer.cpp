@@ -27,7 +27,7 @@ namespace {
 
 constexpr float kSecondsBetweenLooks = 0.12f;
 /// After this long without a tap that it has a habit for, the player tries whatever is there.
-constexpr float kPatienceSeconds = 12;
+constexpr double kPatienceSeconds = 12;
 
 /// For the panels that need no thought: the controls to tap, the preferred one first.
 const std::map<std::string, std::vector<std::string_view>> kPlainAnswers{

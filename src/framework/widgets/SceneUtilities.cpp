@@ -53,7 +53,7 @@ void ShowFPS::OnStart() {
 void ShowFPS::OnUpdate() {
   ++frames;
   const double elapsed = Time::RealNow() - lastInterval;
-  if (elapsed <= Update_Interval) return;
+  if (elapsed <= static_cast<double>(Update_Interval)) return;
   label->SetText(fmt::format("FPS:{:.2f}", std::exchange(frames, 0) / elapsed));
   lastInterval = Time::RealNow();
 }

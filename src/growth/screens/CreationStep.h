@@ -24,7 +24,7 @@ class CreationStep : public MonoBase {
     const char* confirmed;
   };
 
-  explicit CreationStep(Tags tags) : tags(tags) {}
+  explicit CreationStep(Tags stepTags) : tags(stepTags) {}
 
   /// Makes the first offer.
   virtual void Begin() = 0;
