@@ -1,5 +1,7 @@
 #include "framework/widgets/SceneUtilities.h"
 
+#include <span>
+
 #include "engine/system/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutReader.h"
