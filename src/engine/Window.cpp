@@ -49,7 +49,8 @@ SDL_Window* OpenWindow(const std::string& title) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-  SDL_SetWindowMinimumSize(window, kCanvasSize.x * kSmallestDensity, kCanvasSize.y * kSmallestDensity);
+  SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasSize.x * kSmallestDensity),
+                           static_cast<int>(kCanvasSize.y * kSmallestDensity));
   return window;
 }
 

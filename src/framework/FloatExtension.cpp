@@ -18,7 +18,7 @@ int FloatExtension::ToInt32(float num) {
 std::string FloatExtension::ToDecimal(float num, int decimals) {
   // The point is moved in the float's seven decimal digits, so that 1.005 rounds as it reads and not as the
   // 1.00499... that is stored.
-  const std::string digits = fmt::format("{:.6e}", num);
+  std::string digits = fmt::format("{:.6e}", num);
   const std::size_t mark = digits.find('e');
   if (mark == std::string::npos) return digits;
   const std::string shifted =

@@ -139,7 +139,7 @@ bool GameDataManager::IsEquip(const GameItemPtr& equip) {
 
 GameItemPtr GameDataManager::Equip(GameItemPtr equip) {
   if (!equip || !equip->equipData || !CheckCanWear(equip)) return nullptr;
-  const GameItemPtr takenOff = GetEquip(equip->equipData->equipType);
+  GameItemPtr takenOff = GetEquip(equip->equipData->equipType);
   if (takenOff) takenOff->equipData->isEquiped = false;
   equip->equipData->isEquiped = true;
   StowWorn(equip);
@@ -152,7 +152,7 @@ GameItemPtr GameDataManager::Equip(GameItemPtr equip) {
 
 GameItemPtr GameDataManager::EquipSkill(GameItemPtr skill) {
   if (!skill || !skill->skillData || !CheckCanWear(skill)) return nullptr;
-  const GameItemPtr takenOff = GetSkill(skill->skillData->skillType);
+  GameItemPtr takenOff = GetSkill(skill->skillData->skillType);
   if (takenOff) takenOff->skillData->isEquiped = false;
   skill->skillData->isEquiped = true;
   StowWorn(skill);

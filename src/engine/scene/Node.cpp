@@ -102,7 +102,7 @@ void Node::SyncActivity() {
 }
 
 void Node::MarkActivity() {
-  isActiveInHierarchy = isActive && parent->isActiveInHierarchy;
+  isActiveInHierarchy = isActive && parent && parent->isActiveInHierarchy;
   for (const auto& child : children) child->MarkActivity();
 }
 
