@@ -48,7 +48,7 @@ void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole
   LoadFigure(fighter.animName, std::move(loaded));
 }
 
-void BattleRole::LoadFigure(const std::string& key, Action loaded) {
+void BattleRole::LoadFigure(const std::string& key, const Action& loaded) {
   Loader().InstantiateObjectAsync(key, figure, [this, loaded](Node* instance) {
     if (instance) anim = instance->GetComponent<BattleRoleAnim>();
     if (anim && IsDie()) anim->Die();

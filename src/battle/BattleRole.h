@@ -109,7 +109,7 @@ class BattleRole : public Role {
   // BattleRole.cpp
   void OnHpChange() override;
   void OnDie() override;
-  void LoadFigure(const std::string& key, Action loaded);
+  void LoadFigure(const std::string& key, const Action& loaded);
   void ShowOnStand(PooledSlot& slot, const std::string& key) const;
   void SetMagicalPower(int power);
   void AutoHeal();

@@ -76,7 +76,7 @@ bool IsFullSetOfQuality(const GameItemList& worn, int quality) {
 
 }  // namespace
 
-bool GameDataManager::AddGameItem(GameItemPtr data) {
+bool GameDataManager::AddGameItem(const GameItemPtr& data) {
   if (!data) return false;
   if (const GameItemPtr held = GetGameItem(data->type, data->id)) {
     if (held->type != GameItemType::Prop) {
@@ -93,7 +93,7 @@ bool GameDataManager::AddGameItem(GameItemPtr data) {
   return true;
 }
 
-bool GameDataManager::RemoveGameItem(GameItemPtr data) {
+bool GameDataManager::RemoveGameItem(const GameItemPtr& data) {
   if (data && data == Data().boxGameItem) {
     SetBoxGameItem(nullptr);
   } else if (!data || !TakeOut(data)) {
@@ -137,7 +137,7 @@ bool GameDataManager::IsEquip(const GameItemPtr& equip) {
                                             : IsRealmHighEnough<equip_Info>(equip->id);
 }
 
-GameItemPtr GameDataManager::Equip(GameItemPtr equip) {
+GameItemPtr GameDataManager::Equip(const GameItemPtr& equip) {
   if (!equip || !equip->equipData || !CheckCanWear(equip)) return nullptr;
   GameItemPtr takenOff = GetEquip(equip->equipData->equipType);
   if (takenOff) takenOff->equipData->isEquiped = false;
@@ -150,7 +150,7 @@ GameItemPtr GameDataManager::Equip(GameItemPtr equip) {
   return takenOff;
 }
 
-GameItemPtr GameDataManager::EquipSkill(GameItemPtr skill) {
+GameItemPtr GameDataManager::EquipSkill(const GameItemPtr& skill) {
   if (!skill || !skill->skillData || !CheckCanWear(skill)) return nullptr;
   GameItemPtr takenOff = GetSkill(skill->skillData->skillType);
   if (takenOff) takenOff->skillData->isEquiped = false;

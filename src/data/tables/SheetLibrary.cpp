@@ -15,7 +15,7 @@ SheetLibrary::SheetLibrary() {
   for (const SheetSchema& schema : SheetSchema::All()) schemaOfRow.emplace(*schema.rowType, &schema);
 }
 
-void SheetLibrary::LoadConfig(Action loaderAction, Action failAction) {
+void SheetLibrary::LoadConfig(const Action& loaderAction, Action failAction) {
   const auto registerAll = [this, loaderAction](const std::vector<AssetFile>& files) {
     for (const AssetFile& file : files) Register(file);
     loaderAction();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "framework/Panels.h"
 
 namespace qingya {
@@ -8,7 +10,7 @@ namespace qingya {
 class UISwitch : public UIBase {
  public:
   /// Closes the curtain and runs `closeAction`, which must see to it that `Open` is called.
-  static void Close(Action closeAction);
+  static void Close(const Action& closeAction);
   /// Opens the curtain after a short pause, and then runs `openAction`.
   static void Open(Action openAction = {});
   /// Destroys every screen and popup but the curtain.
@@ -22,7 +24,7 @@ class UISwitch : public UIBase {
     Close([=] {
       whileClosed();
       UIManager::ShowAsyn<T>([=](T& screen) {
-        Open(opened);
+        Open(std::move(opened));
         shown(screen);
       });
     });

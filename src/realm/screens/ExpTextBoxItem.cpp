@@ -48,14 +48,14 @@ void ExpTextBoxItem::ShowRweard() {
   }
 }
 
-void ExpTextBoxItem::CreateOption(const std::string& text, Action clickAction) {
+void ExpTextBoxItem::CreateOption(const std::string& text, const Action& clickAction) {
   CreateOption(text, false, Bind(this, [this, clickAction] {
                  clickAction();
                  Recycle();
                }));
 }
 
-void ExpTextBoxItem::CreateOption(const std::string& text, bool isAd, Action clickAction) {
+void ExpTextBoxItem::CreateOption(const std::string& text, bool isAd, const Action& clickAction) {
   EventSystem::Broadcast(Const::Event_PauseDrama);
   btnGroup->SetActive(true);
   Loader().LoadObject<OptionAdItem>("ExperienceOptionItem", btnGroup, [=, this](OptionAdItem& button) {

@@ -24,8 +24,8 @@ class ExpTextBoxItem : public MonoBase {
   void ShowOptions();
   void ShowRweard();
   /// An option that runs its action and lets the log go on.
-  void CreateOption(const std::string& text, Action clickAction);
-  void CreateOption(const std::string& text, bool isAd, Action clickAction);
+  void CreateOption(const std::string& text, const Action& clickAction);
+  void CreateOption(const std::string& text, bool isAd, const Action& clickAction);
   void Choose(const StoryOption& option);
   void Recycle();
 

@@ -20,7 +20,7 @@ void RealmNotice::Show() {
                  [](AwardItem& slot, const GameItemPtr& item) { slot.SetData(item); });
 }
 
-void RealmNotice::HealForVideo(VideoType placement, Action healed) {
+void RealmNotice::HealForVideo(VideoType placement, const Action& healed) {
   SDKManager::ShowVideo(placement, Bind(this, [healed] {
                           ExperienceGameDataManager::AddHp(ExperienceGameDataManager::GetMaxHp());
                           healed();
