@@ -234,8 +234,9 @@ bool SteadyPlayer::ChooseBlessing() {
   run.Wait(1);
   for (Node* card : Player::FindAll("UIExperienceBless/itemList")) {
     const GameItemPtr blessing = card->GetComponent<UIExperienceBlessItem>()->Info();
-    if (blessing && blessing->blessData->type == ExperienceGameDataManager::Data().skillTypeID)
-      run.Tap(*card);
+    if (!blessing) continue;
+    const auto& bless = blessing->blessData;
+    if (bless && bless->type == ExperienceGameDataManager::Data().skillTypeID) run.Tap(*card);
   }
   return Tap({"sure"});
 }

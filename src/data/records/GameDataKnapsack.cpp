@@ -18,6 +18,12 @@ namespace {
 
 GameKnapsackData& Knapsack() { return GameDataManager::Data().knapsackData; }
 
+/// Marks what an item wears as off; the data is there for every item that is worn.
+template <class Worn>
+void TakeOff(std::optional<Worn>& worn) {
+  if (worn) worn->isEquiped = false;
+}
+
 void AnnounceKnapsack() {
   GameDataManager::Save();
   EventSystem::Broadcast(Const::Event_KnapsackChanage);
@@ -138,10 +144,12 @@ bool GameDataManager::IsEquip(const GameItemPtr& equip) {
 }
 
 GameItemPtr GameDataManager::Equip(const GameItemPtr& equip) {
-  if (!equip || !equip->equipData || !CheckCanWear(equip)) return nullptr;
-  GameItemPtr takenOff = GetEquip(equip->equipData->equipType);
-  if (takenOff) takenOff->equipData->isEquiped = false;
-  equip->equipData->isEquiped = true;
+  if (!equip) return nullptr;
+  auto& worn = equip->equipData;
+  if (!worn || !CheckCanWear(equip)) return nullptr;
+  GameItemPtr takenOff = GetEquip(worn->equipType);
+  if (takenOff) TakeOff(takenOff->equipData);
+  worn->isEquiped = true;
   StowWorn(equip);
 
   if (IsFullSetOfQuality<EquipType>(Knapsack().GetEquipedEquip(), equip->quality)) {
@@ -151,10 +159,12 @@ GameItemPtr GameDataManager::Equip(const GameItemPtr& equip) {
 }
 
 GameItemPtr GameDataManager::EquipSkill(const GameItemPtr& skill) {
-  if (!skill || !skill->skillData || !CheckCanWear(skill)) return nullptr;
-  GameItemPtr takenOff = GetSkill(skill->skillData->skillType);
-  if (takenOff) takenOff->skillData->isEquiped = false;
-  skill->skillData->isEquiped = true;
+  if (!skill) return nullptr;
+  auto& worn = skill->skillData;
+  if (!worn || !CheckCanWear(skill)) return nullptr;
+  GameItemPtr takenOff = GetSkill(worn->skillType);
+  if (takenOff) TakeOff(takenOff->skillData);
+  worn->isEquiped = true;
   StowWorn(skill);
 
   if (IsFullSetOfQuality<SkillPartType>(Knapsack().GetEquipedSkill(), skill->quality)) {
