@@ -12,7 +12,8 @@ namespace qingya {
 int FloatExtension::ToInt32(float num) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(num)) return 0;
-  return static_cast<int>(std::clamp<double>(std::nearbyint(double{num}), Limits::min(), Limits::max()));
+  return static_cast<int>(
+      std::clamp<double>(std::nearbyint(static_cast<double>(num)), Limits::min(), Limits::max()));
 }
 
 std::string FloatExtension::ToDecimal(float num, int decimals) {

@@ -131,7 +131,7 @@ void Tween::AdvanceAll() {
     });
     state->isKilled |= !goesOn;
   }
-  std::erase_if(running, [](const auto& state) { return !state || !state->IsAlive(); });
+  std::erase_if(running, [](const auto& entry) { return !entry || !entry->IsAlive(); });
 }
 
 template <class F>

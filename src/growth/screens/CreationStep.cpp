@@ -10,7 +10,7 @@ namespace {
 
 /// The videos of a player's first lives are reported life by life.
 constexpr int kLastReportedLife = 5;
-constexpr std::int64_t kBonusSeconds = 3 * 60 * 60;
+constexpr std::int64_t kBonusSeconds = std::int64_t{3} * 60 * 60;
 constexpr float kCardSeconds = 0.15f;
 constexpr float kCardStaggerSeconds = 0.05f;
 
