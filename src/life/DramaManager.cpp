@@ -74,7 +74,9 @@ std::optional<TextBoxInfo> DramaManager::GetNextTextBoxInfo() {
 }
 
 std::optional<TextBoxInfo> DramaManager::GetNextDramaInfo() {
-  while (const std::optional<DramaType> next = GetNextDramaType()) {
+  while (true) {
+    const std::optional<DramaType> next = GetNextDramaType();
+    if (!next) return std::nullopt;
     const DramaType type = *next;
     TextBoxInfo box;
     if (type == DramaType::zx) {
@@ -84,7 +86,6 @@ std::optional<TextBoxInfo> DramaManager::GetNextDramaInfo() {
     if (box.id.empty()) box = YearPlan::SelectEvent(type, *Instance().selectInfo);
     if (!box.id.empty()) return box;
   }
-  return std::nullopt;
 }
 
 std::optional<DramaType> DramaManager::GetNextDramaType() {
