@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "framework/Panels.h"
 
 namespace qingya {
@@ -20,11 +18,11 @@ class UISwitch : public UIBase {
   /// is shown and passed to `shown`, and the curtain opens. These outlive the old screen, so capture values
   /// only.
   template <class T>
-  static void ChangeTo(Action whileClosed = {}, Callback<T&> shown = {}, Action opened = {}) {
+  static void ChangeTo(const Action& whileClosed = {}, Callback<T&> shown = {}, const Action& opened = {}) {
     Close([=] {
       whileClosed();
       UIManager::ShowAsyn<T>([=](T& screen) {
-        Open(std::move(opened));
+        Open(opened);
         shown(screen);
       });
     });
