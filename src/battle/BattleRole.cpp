@@ -33,7 +33,8 @@ void BattleRole::Load(LayoutReader& in) {
   if (IsPlayer()) QINGYA_FIND(in, weaponAnim, weapon, dhama, magicCircle);
 }
 
-void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole& otherSide, Action loaded) {
+void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole& otherSide,
+                          const Action& loaded) {
   data = fighter;
   opponent = otherSide;
   additions = Additions(fighter.battleInfo);
@@ -45,7 +46,7 @@ void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole
     ShowEquipment();
     TalentAddition();
   }
-  LoadFigure(fighter.animName, std::move(loaded));
+  LoadFigure(fighter.animName, loaded);
 }
 
 void BattleRole::LoadFigure(const std::string& key, const Action& loaded) {

@@ -266,9 +266,8 @@ void StartDramaPanel::ShowNextDialogue(Action endAction) {
   dialogueBg->ShowNextDialogue(stageType, std::move(endAction));
 }
 
-void StartDramaPanel::ShowDialogueList(Action stepFinishAction) {
-  dialogueBg->ShowDialogueList(stageType, Bind(this, &StartDramaPanel::NextAction),
-                               std::move(stepFinishAction));
+void StartDramaPanel::ShowDialogueList(const Action& stepFinishAction) {
+  dialogueBg->ShowDialogueList(stageType, Bind(this, &StartDramaPanel::NextAction), stepFinishAction);
 }
 
 void StartDramaPanel::StartFingerAnim(const Path& path, LoopType type) {

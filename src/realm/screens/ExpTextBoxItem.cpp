@@ -16,9 +16,9 @@ QINGYA_COMPONENT(ExpTextBoxItem);
 
 void ExpTextBoxItem::Load(LayoutReader& in) { QINGYA_FIND(in, btnGroup, ageTag, age, des); }
 
-void ExpTextBoxItem::Init(const std::string& text, const std::string& option, Action clickAction) {
+void ExpTextBoxItem::Init(const std::string& text, const std::string& option, const Action& clickAction) {
   des->SetText(StringExtension::ToConversionSpace(text));
-  if (!option.empty()) CreateOption(option, std::move(clickAction));
+  if (!option.empty()) CreateOption(option, clickAction);
 }
 
 void ExpTextBoxItem::Init(const TextBoxInfo& row) {

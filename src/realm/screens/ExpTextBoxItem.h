@@ -17,7 +17,7 @@ class ExpTextBoxItem : public MonoBase {
  public:
   void Init(const TextBoxInfo& row);
   /// A box of plain text, with one button if there is an `option`.
-  void Init(const std::string& text, const std::string& option = {}, Action clickAction = {});
+  void Init(const std::string& text, const std::string& option = {}, const Action& clickAction = {});
   void Load(LayoutReader& in) override;
 
  private:
