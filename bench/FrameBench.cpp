@@ -26,7 +26,7 @@ void BusyScreenFrame(benchmark::State& state) {
   Text& paragraph = *Layout::Instantiate("busy", root)->Find("paragraph")->GetComponent<Text>();
   const std::string texts[] = {paragraph.GetText(), paragraph.GetText() + paragraph.GetText()};
   DrawList list;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     paragraph.SetText(texts[paragraph.GetText() == texts[0]]);
     engine.Step(1.f / 60);
     list.Build(root, 1);

@@ -14,7 +14,7 @@ void Launch(benchmark::State& state, const char* program) {
   std::string path = Application::ProgramFolder() + "/" + program;
   char* const arguments[] = {path.data(), nullptr};
   rusage usage{};
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     pid_t child = 0;
     int status = 0;
     const bool hasRun = posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environ) == 0 &&

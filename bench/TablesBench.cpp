@@ -7,7 +7,7 @@ namespace qingya {
 namespace {
 
 void ReadAndParseAllSheets(benchmark::State& state) {
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     Engine engine;
     StaticData::InitInfo(StaticData::Load, [&] { state.SkipWithError("the sheets did not load"); });
     engine.Step(0);

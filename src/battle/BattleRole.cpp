@@ -33,7 +33,8 @@ void BattleRole::Load(LayoutReader& in) {
   if (IsPlayer()) QINGYA_FIND(in, weaponAnim, weapon, dhama, magicCircle);
 }
 
-void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole& otherSide, Action loaded) {
+void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole& otherSide,
+                          const Action& loaded) {
   data = fighter;
   opponent = otherSide;
   additions = Additions(fighter.battleInfo);
@@ -45,10 +46,10 @@ void BattleRole::InitData(const FighterData& fighter, HpItem& hpItem, BattleRole
     ShowEquipment();
     TalentAddition();
   }
-  LoadFigure(fighter.animName, std::move(loaded));
+  LoadFigure(fighter.animName, loaded);
 }
 
-void BattleRole::LoadFigure(const std::string& key, Action loaded) {
+void BattleRole::LoadFigure(const std::string& key, const Action& loaded) {
   Loader().InstantiateObjectAsync(key, figure, [this, loaded](Node* instance) {
     if (instance) anim = instance->GetComponent<BattleRoleAnim>();
     if (anim && IsDie()) anim->Die();

@@ -53,7 +53,7 @@ class BattleRole : public Role {
 
   /// The enemy must be set up before the player, whose fates may size it up. `loaded` runs when the figure
   /// has arrived, or has failed to.
-  void InitData(const FighterData& fighter, HpItem& hpItem, BattleRole& otherSide, Action loaded);
+  void InitData(const FighterData& fighter, HpItem& hpItem, BattleRole& otherSide, const Action& loaded);
   /// Ends everything that the fighter has running.
   void Clear();
   void Load(LayoutReader& in) override;
@@ -109,7 +109,7 @@ class BattleRole : public Role {
   // BattleRole.cpp
   void OnHpChange() override;
   void OnDie() override;
-  void LoadFigure(const std::string& key, Action loaded);
+  void LoadFigure(const std::string& key, const Action& loaded);
   void ShowOnStand(PooledSlot& slot, const std::string& key) const;
   void SetMagicalPower(int power);
   void AutoHeal();

@@ -69,6 +69,15 @@ SpiritRootData GetEnemyRoots(const MonsterRow& monster) {
 
 float Buff(ExperienceBuff kind) { return ExperienceGameDataManager::GetAdventureBuff(kind); }
 
+// A blessing's effect is read with the number of the buff it matches.
+template <ExperienceBuff kBuff, ExperienceBlessEffectType kEffect>
+constexpr bool kIsSameNumber = static_cast<int>(kBuff) == static_cast<int>(kEffect);
+static_assert(kIsSameNumber<ExperienceBuff::Power, ExperienceBlessEffectType::Power> &&
+              kIsSameNumber<ExperienceBuff::Crit, ExperienceBlessEffectType::Crit> &&
+              kIsSameNumber<ExperienceBuff::FightBackDefense, ExperienceBlessEffectType::FightBackDefense> &&
+              kIsSameNumber<ExperienceBuff::MaxHp, ExperienceBlessEffectType::MaxHp> &&
+              kIsSameNumber<ExperienceBuff::HarmDefense, ExperienceBlessEffectType::HarmDefense>);
+
 float Bless(ExperienceBuff kind) {
   return ExperienceGameDataManager::GetBlessEffect(static_cast<ExperienceBlessEffectType>(kind));
 }
@@ -126,6 +135,9 @@ BattleInfo GetExpeditionBattleInfo() {
   stats.defense = scale(stats.defense, Defense);
   stats.speed = scale(stats.speed, Speed);
   stats.hp = ExperienceGameDataManager::GetMaxHp();
+  // The rate buffs run from Crit in the order of the affixes, which begin at 1.
+  static_assert(static_cast<int>(BattleAffixType::Crit) == 1 &&
+                static_cast<int>(FightBackDefense) - static_cast<int>(Crit) + 1 == kRateCount);
   for (int i = 0; i < kRateCount; ++i) {
     const auto kind = static_cast<ExperienceBuff>(static_cast<int>(Crit) + i);
     stats.AddRate(static_cast<BattleAffixType>(i + 1), Buff(kind) + Bless(kind));

@@ -69,7 +69,8 @@ SDL_Window* OpenWindow(const std::string& title) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
-  SDL_SetWindowMinimumSize(window, kCanvasSize.x * kSmallestDensity, kCanvasSize.y * kSmallestDensity);
+  SDL_SetWindowMinimumSize(window, static_cast<int>(kCanvasSize.x * kSmallestDensity),
+                           static_cast<int>(kCanvasSize.y * kSmallestDensity));
   return window;
 }
 
@@ -80,8 +81,8 @@ float DensityIn(Vec2 size) {
 }  // namespace
 
 struct Window::State {
-  State(Engine& engine, const std::string& title)
-      : engine(engine), window(OpenWindow(title), SDL_DestroyWindow), renderer(*window) {}
+  State(Engine& owner, const std::string& title)
+      : engine(owner), window(OpenWindow(title), SDL_DestroyWindow), renderer(*window) {}
 
   /// In the units of the mouse, which are not pixels on every display.
   Vec2 Size() const {

@@ -12,13 +12,14 @@ namespace qingya {
 int FloatExtension::ToInt32(float num) {
   using Limits = std::numeric_limits<int>;
   if (std::isnan(num)) return 0;
-  return static_cast<int>(std::clamp<double>(std::nearbyint(double{num}), Limits::min(), Limits::max()));
+  return static_cast<int>(
+      std::clamp<double>(std::nearbyint(static_cast<double>(num)), Limits::min(), Limits::max()));
 }
 
 std::string FloatExtension::ToDecimal(float num, int decimals) {
   // The point is moved in the float's seven decimal digits, so that 1.005 rounds as it reads and not as the
   // 1.00499... that is stored.
-  const std::string digits = fmt::format("{:.6e}", num);
+  std::string digits = fmt::format("{:.6e}", num);
   const std::size_t mark = digits.find('e');
   if (mark == std::string::npos) return digits;
   const std::string shifted =

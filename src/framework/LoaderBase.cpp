@@ -11,13 +11,13 @@ void LoaderBase::Request(Action completion) {
   Assets::Instance().CompleteLater(Bind(ticket.get(), std::move(completion)));
 }
 
-void LoaderBase::LoadObject(const std::string& key, NodeArg parent, Callback<Node&> done) {
+void LoaderBase::LoadObject(const std::string& key, NodeArg parent, const Callback<Node&>& done) {
   Request([key, parent = Ref<Node>(*parent), done] {
     if (Node* instance = parent ? Layout::Instantiate(key, *parent) : nullptr) done(*instance);
   });
 }
 
-void LoaderBase::InstantiateObjectAsync(const std::string& key, NodeArg parent, Callback<Node*> done) {
+void LoaderBase::InstantiateObjectAsync(const std::string& key, NodeArg parent, const Callback<Node*>& done) {
   Request([this, key, parent = Ref<Node>(*parent), done] {
     Node* instance = parent ? Layout::Instantiate(key, *parent) : nullptr;
     std::erase(instances, Ref<Node>());
@@ -26,7 +26,7 @@ void LoaderBase::InstantiateObjectAsync(const std::string& key, NodeArg parent, 
   });
 }
 
-void LoaderBase::SetImageIcon(const Ref<Image>& image, const std::string& key, Action done) {
+void LoaderBase::SetImageIcon(const Ref<Image>& image, const std::string& key, const Action& done) {
   if (!image) return Log::Error("sprite == null");
   if (key.empty()) return done();
   if (image->SpriteName() == key) {
@@ -43,7 +43,8 @@ void LoaderBase::SetImageIcon(const Ref<Image>& image, const std::string& key, A
   });
 }
 
-void LoaderBase::LoadLabel(AssetKind label, Callback<const std::vector<AssetFile>&> done, Action fail) {
+void LoaderBase::LoadLabel(AssetKind label, const Callback<const std::vector<AssetFile>&>& done,
+                           const Action& fail) {
   Request([label, done, fail] {
     std::vector<AssetFile> files;
     for (const std::string& key : Assets::Instance().Keys(label)) {

@@ -17,14 +17,14 @@ class LoaderBase {
  public:
   /// Builds the layout `key` under `parent`. The instance lives until someone destroys it. `done` is not
   /// called when the layout cannot be built or the parent is gone.
-  void LoadObject(const std::string& key, NodeArg parent, Callback<Node&> done);
+  void LoadObject(const std::string& key, NodeArg parent, const Callback<Node&>& done);
   template <class T>
   void LoadObject(const std::string& key, NodeArg parent, Callback<T&> done) {
     LoadObject(key, parent, WithComponent<T>(std::move(done)));
   }
 
   /// As `LoadObject`, but the instance belongs to this loader, and `done` gets null on failure.
-  void InstantiateObjectAsync(const std::string& key, NodeArg parent, Callback<Node*> done);
+  void InstantiateObjectAsync(const std::string& key, NodeArg parent, const Callback<Node*>& done);
   template <class T>
   void InstantiateObjectAsync(const std::string& key, NodeArg parent, Callback<T&> done) {
     InstantiateObjectAsync(key, parent, [found = WithComponent<T>(std::move(done))](Node* instance) {
@@ -39,11 +39,11 @@ class LoaderBase {
   }
 
   /// Passes the file of every asset of a kind, or runs `fail` when there is none or one cannot be read.
-  void LoadLabel(AssetKind label, Callback<const std::vector<AssetFile>&> done, Action fail);
+  void LoadLabel(AssetKind label, const Callback<const std::vector<AssetFile>&>& done, const Action& fail);
 
   /// Blanks `image` and shows the sprite `key` in it once that has loaded. The last request for an image
   /// wins.
-  void SetImageIcon(const Ref<Image>& image, const std::string& key, Action done = {});
+  void SetImageIcon(const Ref<Image>& image, const std::string& key, const Action& done = {});
 
   /// Destroys an instance of this loader's.
   void Release(Node& instance);

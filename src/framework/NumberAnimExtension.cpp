@@ -6,7 +6,8 @@
 
 namespace qingya::NumberAnimExtension {
 
-void AddNumChangeAnim(const Object& owner, Callback<int> updateAction, int start, int end, float speed) {
+void AddNumChangeAnim(const Object& owner, const Callback<int>& updateAction, int start, int end,
+                      float speed) {
   // In double precision, since a float would miss the last digits of a large battle power.
   Tween::Run(owner, speed, [=](double progress) {
     updateAction(static_cast<int>(std::lround(std::lerp(start, end, progress))));

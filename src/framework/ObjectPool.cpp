@@ -7,19 +7,19 @@ namespace qingya {
 
 QINGYA_COMPONENT(DestroyMe);
 
-void ObjectPool::SpawnAsyn(const std::string& name, NodeArg parent, Callback<Node&> endAction) {
+void ObjectPool::SpawnAsyn(const std::string& name, NodeArg parent, const Callback<Node&>& endAction) {
   Spawn(
       name, *parent, [endAction] { return static_cast<bool>(endAction); }, endAction);
 }
 
-void ObjectPool::Spawn(const std::string& name, Node& parent, std::function<bool()> isWanted,
-                       Callback<Node&> endAction) {
+void ObjectPool::Spawn(const std::string& name, Node& parent, const std::function<bool()>& isWanted,
+                       const Callback<Node&>& endAction) {
   ObjectPool& self = RunLocal<ObjectPool>();
   const auto spawn = [=, parent = Ref(parent)] {
     if (Node* instance = parent && isWanted() ? TakeFrom(name, *parent) : nullptr) endAction(*instance);
   };
   if (self.pools.contains(name)) return spawn();
-  self.loader.Load<Layout>(name, [spawn](std::shared_ptr<const Layout> layout) {
+  self.loader.Load<Layout>(name, [spawn](const std::shared_ptr<const Layout>& layout) {
     if (layout) spawn();
   });
 }
@@ -79,7 +79,7 @@ void ObjectPool::CleanAllObjPool() {
 void DestroyMe::Load(LayoutReader& in) { in.Read("time", time); }
 
 void DestroyMe::OnUpdate() {
-  if (Time::Now() - spawnedAt >= time) ObjectPool::Unspawn(this);
+  if (Time::Now() - spawnedAt >= static_cast<double>(time)) ObjectPool::Unspawn(this);
 }
 
 void DestroyMe::OnDisable() {

@@ -14,7 +14,7 @@ class ObjectPool {
  public:
   /// Passes an instance of the layout `name`, active under `parent`: at once when the pool exists, otherwise
   /// after the layout has loaded, provided that the parent and the callback's owner are still there.
-  static void SpawnAsyn(const std::string& name, NodeArg parent, Callback<Node&> endAction);
+  static void SpawnAsyn(const std::string& name, NodeArg parent, const Callback<Node&>& endAction);
   template <class T>
   static void SpawnAsyn(const std::string& name, NodeArg parent, Callback<T&> endAction) {
     Spawn(
@@ -33,8 +33,8 @@ class ObjectPool {
  private:
   using SubPool = std::vector<Ref<Node>>;
 
-  static void Spawn(const std::string& name, Node& parent, std::function<bool()> isWanted,
-                    Callback<Node&> endAction);
+  static void Spawn(const std::string& name, Node& parent, const std::function<bool()>& isWanted,
+                    const Callback<Node&>& endAction);
   static Node* TakeFrom(const std::string& name, Node& parent);
 
   std::map<std::string, SubPool> pools;

@@ -5,6 +5,13 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 
+namespace qingya {
+
+/// Whether an effect that a layout places plays its clip once or over and over.
+enum class EffectPlayType { Once, Loop };
+
+}  // namespace qingya
+
 namespace qingya::SkeletonAnimExtension {
 
 /// Plays a clip in place of whatever is playing or queued.

@@ -15,7 +15,7 @@ QINGYA_COMPONENT(TimerSystem);
 
 TimerTask TimerSystem::AddTimeTask(Action callBack, float delay, int count, bool isRealtime,
                                    PETimeUnit timeUnit) {
-  const double seconds = delay * kSecondsPerUnit[static_cast<int>(timeUnit)];
+  const double seconds = static_cast<double>(delay) * kSecondsPerUnit[static_cast<int>(timeUnit)];
   const TaskClock clock = isRealtime ? TaskClock::Real : TaskClock::Scaled;
   return Add(taskTimeList, clock, std::move(callBack), seconds, count);
 }

@@ -12,7 +12,7 @@ template <class T>
 class WidgetList {
  public:
   /// `owner` is the component that has this list as a member.
-  WidgetList(MonoBase& owner, std::string layout) : owner(owner), layout(std::move(layout)) {}
+  WidgetList(MonoBase& screen, std::string layoutName) : owner(screen), layout(std::move(layoutName)) {}
 
   /// Passes each of `entries` to `fill(T&, entry)` with its row, and hides the rows that are left over. A row
   /// that has to be loaded is filled when it arrives, with what it was last asked to show.

@@ -131,7 +131,7 @@ FateHand DrawFates(int count) {
   const std::vector<int> forcedTiers = ForcedFateTiers();
   auto fates = StaticData::GetInfoListInId<fate_Info>(TalentDataManager::Data().lastRetainFate);
   TalentDataManager::CleanRetainFate();
-  const int retainedCount = std::min<int>(fates.size(), count);
+  const int retainedCount = std::min(static_cast<int>(fates.size()), count);
   fates.resize(retainedCount);
 
   const std::vector<int>& unlocked = TalentDataManager::Data().unlockList;

@@ -13,7 +13,7 @@ namespace qingya::CreationDraws {
 /// Counts the rolls of one wizard for a talent that forces high tiers now and then.
 class Pity {
  public:
-  Pity(TalentEffectType talent, int forcedCards) : talent(talent), forcedCards(forcedCards) {}
+  Pity(TalentEffectType by, int cards) : talent(by), forcedCards(cards) {}
 
   /// Counts a roll, and gives the tiers that its first cards must have; none without a hit.
   std::vector<int> Roll();

@@ -39,7 +39,7 @@ std::vector<BoxKind> Overdue(std::vector<BoxKind> kinds, int dramaThreshold, int
 
 std::vector<BoxKind> CandidateKinds(const box_Info& info) {
   const BoxData& box = BoxDataManager::Data();
-  const std::vector<BoxKind> all = {
+  std::vector<BoxKind> all = {
       {BoxAwardType::Drama, "Drama", info.Drama, box.boxDramaInterval},
       {BoxAwardType::Equip, "Equip", info.Equip, box.boxEquipInterval},
       {BoxAwardType::Medicine, "Medicine", info.Medicine, box.boxMedicineInterval},

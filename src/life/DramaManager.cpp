@@ -74,16 +74,18 @@ std::optional<TextBoxInfo> DramaManager::GetNextTextBoxInfo() {
 }
 
 std::optional<TextBoxInfo> DramaManager::GetNextDramaInfo() {
-  while (const std::optional<DramaType> type = GetNextDramaType()) {
+  while (true) {
+    const std::optional<DramaType> next = GetNextDramaType();
+    if (!next) return std::nullopt;
+    const DramaType type = *next;
     TextBoxInfo box;
     if (type == DramaType::zx) {
       PassYear();
       box = YearPlan::GetMjHint();
     }
-    if (box.id.empty()) box = YearPlan::SelectEvent(*type, *Instance().selectInfo);
+    if (box.id.empty()) box = YearPlan::SelectEvent(type, *Instance().selectInfo);
     if (!box.id.empty()) return box;
   }
-  return std::nullopt;
 }
 
 std::optional<DramaType> DramaManager::GetNextDramaType() {
@@ -138,7 +140,8 @@ const TextBoxInfo& DramaManager::SetNewInfo(TextBoxInfo info) {
 }
 
 DramaType DramaManager::CurrentType() {
-  return Instance().nowInfo ? Instance().nowInfo->type : DramaType::main;
+  const auto& now = Instance().nowInfo;
+  return now ? now->type : DramaType::main;
 }
 
 void DramaManager::ShowTextBoxInfo(const std::string& table, const std::string& id) {

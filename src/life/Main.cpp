@@ -95,7 +95,7 @@ void ConnectHooks() {
 
 /// Shows the first screen beneath the loading screen, and runs `next` once it has had time to fill itself.
 template <class Screen>
-void HandOverTo(Action next) {
+void HandOverTo(const Action& next) {
   UIManager::ShowAsyn<Screen>([next] {
     SDKManager::TrackOnce("guide", "guide_5");
     LoadingScreen().AddTargetProgress(1);

@@ -69,6 +69,9 @@ constexpr Amount kAmounts[] = {
     {"年龄", GameDataManager::AddAge},
     {"最强灵根", GameDataManager::AddMaxSpiritRoot},
 };
+// `Apply` finds an amount at its type's number less one.
+static_assert(static_cast<int>(OptionEffectType::FairyStone) == 1 &&
+              std::ssize(kAmounts) == static_cast<int>(OptionEffectType::SpiritRoot));
 
 /// The text names the item even when the knapsack has no room for it.
 template <class Row>

@@ -81,7 +81,7 @@ void AudioManager::SetMusicVolume(float volume) {
   if (!Instance().nowBGM.empty()) Mixer::Instance().SetVolume(AudioType::BG, volume);
 }
 
-void AudioManager::LoadSFXMusic(Action finsh) {
+void AudioManager::LoadSFXMusic(const Action& finsh) {
   Assets::Instance().CompleteLater([finsh] {
     if (std::exchange(Instance().hasEffects, true)) return;
     Init();

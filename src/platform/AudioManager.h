@@ -36,7 +36,7 @@ class AudioManager : public CSingleton<AudioManager> {
 
   /// Makes the effects available from the next frame on and applies the saved volumes. Only the first call
   /// counts.
-  static void LoadSFXMusic(Action finsh = {});
+  static void LoadSFXMusic(const Action& finsh = {});
 
  private:
   static void Init();

@@ -22,8 +22,8 @@ class HttpTool : public MonoSingleton<HttpTool> {
 
  private:
   struct Download {
-    Download(const std::string& url, Callback<SpritePtr> callback)
-        : url(url), callback(std::move(callback)), request(url) {}
+    Download(const std::string& from, Callback<SpritePtr> onDone)
+        : url(from), callback(std::move(onDone)), request(from) {}
 
     std::string url;
     Callback<SpritePtr> callback;

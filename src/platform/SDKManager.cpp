@@ -52,7 +52,8 @@ void Init() {
   services.analytics->SetUp(services.settings.analyticsAppKey, kAnalyticsPlatform);
 }
 
-void ShowVideo(VideoType type, Action success, const std::string& iaaType, const std::string& iaaType2) {
+void ShowVideo(VideoType type, const Action& success, const std::string& iaaType,
+               const std::string& iaaType2) {
   TrackEvent("show", ToString(type) + "_click");
   const auto reward = [=] {
     Log::Guard("广告回调错误:", success);

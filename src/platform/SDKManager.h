@@ -18,7 +18,7 @@ void Init();
 
 /// `success` runs once the player has watched a video to its reward and closed it; grant the bonus there and
 /// nowhere else. Failures are shown to the player here. The tags go to analytics when the video has paid.
-void ShowVideo(VideoType type, Action success, const std::string& iaaType = {},
+void ShowVideo(VideoType type, const Action& success, const std::string& iaaType = {},
                const std::string& iaaType2 = {});
 
 void TrackEvent(const std::string& key, const std::string& mesValue,

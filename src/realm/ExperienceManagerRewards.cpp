@@ -28,6 +28,7 @@ constexpr std::string_view kBuffNames[] = {
     "",       "力量",     "体质", "智慧",   "敏捷",   "暴击",         "击晕",      "连击",
     "吸血",   "闪避",     "反击", "抗暴击", "抗击晕", "抗连击",       "抗吸血",    "抗闪避",
     "抗反击", "血量上限", "攻击", "防御",   "速度",   "最终伤害增加", "受到的伤害"};
+static_assert(std::size(kBuffNames) == static_cast<std::size_t>(ExperienceBuff::Count));
 
 void OpenBattle(const F_Level_mj_Info& level, const char* target) {
   UIManager::ShowAsynPopUp<UIBattlePopup>(

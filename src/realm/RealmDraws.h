@@ -18,7 +18,7 @@ std::vector<const faction_mj_Info*> RandomFactions(int count, const std::vector<
 /// The draws of one blessing offer. No draw repeats a faction of the one before it.
 class BlessingDraw {
  public:
-  explicit BlessingDraw(std::vector<float> qualityList = {}) : qualityList(std::move(qualityList)) {}
+  explicit BlessingDraw(std::vector<float> qualities = {}) : qualityList(std::move(qualities)) {}
 
   /// Fewer than `count` when a faction has no untaken blessing of the quality that was drawn for it.
   GameItemList RandomInfo(int count);

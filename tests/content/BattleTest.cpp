@@ -102,7 +102,8 @@ TEST_F(ContentBattle, TheHandSealGameCanBeWonInEveryRealm) {
       Rows("game_magic_m").Where("difficulty", difficulty.Int()).ExpectSome();
   }
   for (const Row& round : Rows("game_magic_m")) {
-    const int arrows = std::ssize(round["CharGroup"].ExpectLength(1).Entries().ExpectBetween(1, 3));
+    const int arrows =
+        static_cast<int>(std::ssize(round["CharGroup"].ExpectLength(1).Entries().ExpectBetween(1, 3)));
     round["HandGroup"].ExpectLength(arrows, arrows).Entries().ExpectBetween(1, 8);
   }
 }

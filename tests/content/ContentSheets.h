@@ -79,7 +79,7 @@ struct SheetText;
 
 class Row {
  public:
-  Row(const SheetText& sheet, const CsvRecord& record) : sheet(&sheet), record(&record) {}
+  Row(const SheetText& of, const CsvRecord& fields) : sheet(&of), record(&fields) {}
 
   /// A column that the file leaves out is empty; one that the sheet does not have at all throws.
   Cell At(std::string_view column) const;

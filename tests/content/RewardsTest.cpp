@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/ContentSheets.h"
 
 namespace qingya::content {

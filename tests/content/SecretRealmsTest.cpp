@@ -158,7 +158,9 @@ TEST_F(ContentRealms, EveryEffectOfABlessingHasAValueAndAnIcon) {
   Rows("buff_info_mj").ExpectEach("ID", Numbers(1, kBuffKinds));
   for (const Row& blessing : Rows("fate_mj")) {
     const Cells effects = blessing["EffectType"].ExpectLength(1, 3).Entries().ExpectBetween(1, kBuffKinds);
-    blessing[Numbered("Param", 0, std::clamp<int>(effects.size(), 1, 3) - 1)].ExpectFilled().ExpectNumbers();
+    blessing[Numbered("Param", 0, std::clamp(static_cast<int>(effects.size()), 1, 3) - 1)]
+        .ExpectFilled()
+        .ExpectNumbers();
     blessing["Price"].ExpectPositive();
   }
 }

@@ -66,7 +66,9 @@ TEST_F(Layouts, DrawingHonoursOrderClippingGroupAlphaAndFill) {
       <Node size="100,100" clip="true" alpha="0.5"><Fill color="black" size="400,400"/></Node>
       <Image sprite="ui_round" color="#ff0000" size="200,100" pos="0,300" fill="0.25"/></Fill>)");
   const Bitmap picture = TakeScreenshot(0.2f);
-  const auto at = [&](Vec2 point) { return picture.At(75 + point.x / 5, 133 - point.y / 5); };
+  const auto at = [&](Vec2 point) {
+    return picture.At(static_cast<int>(75 + point.x / 5), static_cast<int>(133 - point.y / 5));
+  };
   EXPECT_NEAR(at({0, 0}).r, 128, 2);
   EXPECT_EQ(at({100, 0}), Rgba{});
   EXPECT_EQ(at({-75, 300}), (Rgba{255, 0, 0}));

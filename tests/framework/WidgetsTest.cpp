@@ -58,7 +58,7 @@ TEST_F(Widgets, MeshVariantsHaveTheirShapes) {
   const Mesh& plain = MeshOf("<Text text='一二三\\n四'/>");
   const Mesh& spaced = MeshOf("<Text text='一二三\\n四' with='TextSpacing' textSpacing='5'/>");
   std::vector<float> shifts;
-  for (const int quad : {0, 1, 2, 3})
+  for (const std::size_t quad : {0, 1, 2, 3})
     shifts.push_back(spaced.vertices[quad * 4].position.x - plain.vertices[quad * 4].position.x);
   EXPECT_THAT(shifts, testing::ElementsAre(0, 5, 10, 0));
 }

@@ -110,7 +110,7 @@ TEST_F(TalentScreens, TheDailyCrystalsArePaidOnceADayForAFinishedVideo) {
   }
   EXPECT_EQ(Atma(), 1000);
   EXPECT_TRUE(Player::Sees("明日刷新"));
-  SkipClock(12 * 3600);
+  SkipClock(12 * 3600L);
   popup.Show();
   EXPECT_TRUE(Player::Sees("每日魂晶"));
 }

@@ -25,7 +25,7 @@ class Items : public RecordTest {
   }
 
   static GameItemPtr Wear(int id) {
-    const GameItemPtr piece = NewEquip(id);
+    GameItemPtr piece = NewEquip(id);
     GameDataManager::Equip(piece);
     return piece;
   }

@@ -129,14 +129,14 @@ TEST_F(FirstScreen, AFailedLoginBringsTheStartButtonBack) {
 
 TEST_F(FirstScreen, MilestonesAreReportedOnceAndTheLaunchOnceADay) {
   Relaunch();
-  SkipClock(12 * 60);
+  SkipClock(12 * 60L);
   Wait(10);
   EXPECT_EQ(TimesTracked("time:time_10min"), 1);
   EXPECT_EQ(TimesTracked("time:time_15min"), 0);
 
   Relaunch();
   EXPECT_EQ(TimesTracked("dau:dau"), 1);
-  SkipClock(24 * 3600);
+  SkipClock(24 * 3600L);
   Relaunch();
   EXPECT_EQ(TimesTracked("dau:dau"), 2);
   EXPECT_EQ(TimesTracked("guide:guide_5"), 1);

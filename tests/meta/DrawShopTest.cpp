@@ -30,7 +30,9 @@ class DrawShopScreen : public GameTest {
   }
 
   static int Atma() { return PlayerDataManager::Data().Atma; }
-  static int CountItems(const GameItemList& list) { return list.size() - std::ranges::count(list, nullptr); }
+  static int CountItems(const GameItemList& list) {
+    return static_cast<int>(std::ssize(list) - std::ranges::count(list, nullptr));
+  }
   static int InBackpack() { return CountItems(Shop::Data().backpackList); }
 
   /// Gives the first tier a fresh stock of so few items.

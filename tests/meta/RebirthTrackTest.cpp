@@ -65,7 +65,7 @@ TEST_F(RebirthTrack, ThreeMoreVideosStartItOver) {
 }
 
 TEST_F(RebirthTrack, ItStartsOverOneSecondAfterItsWeek) {
-  SkipClock(7 * 24 * 3600);
+  SkipClock(7 * 24L * 3600);
   Open<UIRinnePopup>();
   EXPECT_TRUE(Player::Sees("【第2次】"));
   Wait(1.3f);

@@ -94,7 +94,7 @@ TEST_F(RecordPanels, GiftsAreSpentOneAtATimeBeforeAnyVideo) {
 /// Remembers the first rows of a story sheet.
 void Remember(std::vector<DramaEvent>& record, const std::string& table, int count) {
   for (const StoryRow* row : StaticData::GetInfoListIn<StoryRow>(table)) {
-    const int age = 12 + 3 * record.size();
+    const int age = 12 + 3 * static_cast<int>(record.size());
     if (std::ssize(record) < count) record.push_back({.id = row->ID, .table = table, .date = age});
   }
 }

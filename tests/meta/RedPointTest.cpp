@@ -17,7 +17,7 @@ TEST_F(RedDots, AHiddenDotCatchesUpWhenItShowsAgainAndADestroyedOneIsForgotten) 
   Open<UIMainPanel>();
   EXPECT_FALSE(Player::Has("sign/redPoint"));
 
-  SkipClock(24 * 3600);
+  SkipClock(24 * 3600L);
   Open<UIMainPanel>().Hide();
   Open<UIMainPanel>();
   EXPECT_TRUE(Player::Has("sign/redPoint"));

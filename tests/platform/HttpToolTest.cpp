@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "support/EngineTest.h"
 
@@ -68,7 +69,7 @@ class Avatar : public EngineTest {
 
   SpritePtr Download(const std::string& url) {
     answer.reset();
-    HttpTool::LoadImage(url, [this](SpritePtr picture) { answer = picture; });
+    HttpTool::LoadImage(url, [this](const SpritePtr& picture) { answer = picture; });
     EXPECT_FALSE(answer) << "answered in the same frame";
     EXPECT_TRUE(WaitUntil(
         [this] {
@@ -89,7 +90,7 @@ TEST_F(Avatar, IsDownloadedOnceAndThenAnsweredAtOnce) {
   EXPECT_EQ(picture->Size(), (Vec2{2, 1}));
 
   SpritePtr again;
-  HttpTool::LoadImage(server.Url("/head.png"), [&](SpritePtr kept) { again = kept; });
+  HttpTool::LoadImage(server.Url("/head.png"), [&](SpritePtr kept) { again = std::move(kept); });
   EXPECT_EQ(again, picture);
   EXPECT_EQ(server.requests, 1);
 }

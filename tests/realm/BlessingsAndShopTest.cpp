@@ -11,7 +11,7 @@ using testing::HasSubstr;
 
 class Blessings : public RealmTest {
  protected:
-  void Offer(std::vector<float> weights = {1, 0, 0, 0, 0, 0}) {
+  void Offer(const std::vector<float>& weights = {1, 0, 0, 0, 0, 0}) {
     Open<UIExperienceBless>([weights](UIExperienceBless& offer) { offer.Init(weights); });
     Wait(0.4f);
   }

@@ -1,5 +1,7 @@
 #include "realm/RealmDraws.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "data/records/ExperienceData.h"

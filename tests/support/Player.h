@@ -19,7 +19,7 @@ class Text;
 class Player {
  public:
   /// `step` runs one frame.
-  explicit Player(std::function<void()> step) : step(std::move(step)) {}
+  explicit Player(std::function<void()> stepGame) : step(std::move(stepGame)) {}
 
   /// Waits a few seconds for the control to take taps, scrolling to it if need be, and taps it.
   void Tap(std::string_view path);

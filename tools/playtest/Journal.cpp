@@ -44,7 +44,7 @@ std::string LikelyEnding(const GameData& character) {
 
 }  // namespace
 
-Journal::Journal(PlayRun& run, bool tellsStory) : run(run) {
+Journal::Journal(PlayRun& watched, bool tellsStory) : run(watched) {
   run.onFrame = [this, tellsStory] {
     WatchLife();
     WatchBattle();

@@ -13,7 +13,7 @@ double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 float Percentile99(std::vector<float> values) {
   if (values.empty()) return 0;
-  const auto at = values.begin() + values.size() * 99 / 100;
+  const auto at = values.begin() + std::ssize(values) * 99 / 100;
   std::ranges::nth_element(values, at);
   return *at;
 }
@@ -37,8 +37,8 @@ nlohmann::ordered_json Report(PlayRun& run, const Journal& journal, int stalls, 
             {"out_of_bouts", journal.battles.outOfBouts}}},
           {"videos", {{"watched", run.taps["claimVideo"]}, {"closed_early", run.taps["closeVideo"]}}},
           {"panels", run.panelsSeen},
-          {"frame_p99_ms", Rounded(Percentile99(run.frameMilliseconds))},
-          {"first_opening_ms", Rounded(run.firstOpeningMilliseconds)},
+          {"frame_p99_ms", Rounded(static_cast<double>(Percentile99(run.frameMilliseconds)))},
+          {"first_opening_ms", Rounded(static_cast<double>(run.firstOpeningMilliseconds))},
           {"times_real_time", std::round(run.Seconds() / realSeconds)},
           {"rss_mib", each([](const Journal::Life& life) { return Rounded(life.rssMib); })}};
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
@@ -28,15 +29,15 @@ UIBase* FrontPanelBelow(const Node& parent) {
   for (int i = parent.ChildCount() - 1; i >= 0; --i) {
     const Node& child = parent.Child(i);
     if (!child.IsActive() || child.inputMode == InputMode::Transparent) continue;
-    UIBase* panel = child.GetComponent<UIBase>();
-    if (panel || (panel = FrontPanelBelow(child))) return panel;
+    if (UIBase* panel = child.GetComponent<UIBase>()) return panel;
+    if (UIBase* panel = FrontPanelBelow(child)) return panel;
   }
   return nullptr;
 }
 
 }  // namespace
 
-PlayRun::PlayRun(std::uint64_t seed) : dataFolder(MakeTemporaryFolder()), seed(seed) {
+PlayRun::PlayRun(std::uint64_t diceSeed) : dataFolder(MakeTemporaryFolder()), seed(diceSeed) {
   Log::SetEnabled(false);
   Log::SetListener([this](Log::Level level, const std::string& line) {
     const auto isInLine = [&](const std::string& text) { return line.find(text) != line.npos; };
@@ -63,10 +64,10 @@ void PlayRun::Launch(std::int64_t clockSeconds) {
 void PlayRun::Restart(Exit exit, int hoursLater, const std::function<void()>& meanwhile) {
   Note(exit == Exit::Clean ? "quit and launched again" : "killed and launched again");
   const std::int64_t now = Clock::NowMilliseconds() / 1000;
-  if (exit == Exit::Clean) engine->Quit();
+  if (exit == Exit::Clean && engine) engine->Quit();
   engine.reset();
   if (meanwhile) meanwhile();
-  Launch(now + hoursLater * 3600);
+  Launch(now + hoursLater * std::int64_t{3600});
 }
 
 void PlayRun::SwitchAway() {
@@ -82,11 +83,12 @@ void PlayRun::SwitchAway() {
 bool PlayRun::HasQuit() { return Application::Instance().IsQuitting(); }
 
 void PlayRun::Step(int count) {
+  if (!engine) throw std::logic_error("no game is running");
   for (int i = 0; i < count; ++i, ++frames) {
     const bool isLoading = UIManager::IsLoading();
     const auto start = std::chrono::steady_clock::now();
     engine->Step(frameSeconds);
-    seconds += frameSeconds;
+    seconds += static_cast<double>(frameSeconds);
     if (isTiming || frames % kFramesPerUntimedDrawing == 0) drawList.Build(Scene::Instance().Root(), 0.75f);
     const float spent =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -119,11 +121,12 @@ void PlayRun::TapAt(Vec2 point, const std::string& what) {
 }
 
 void PlayRun::Hold(Node& control, float time) {
-  const Vec2 point = Player::PointOn(control).value();
+  const std::optional<Vec2> point = Player::PointOn(control);
+  if (!point) return Note(fmt::format("cannot hold {}", PathOf(control)));
   Note(fmt::format("held {} for {:.2f} s", PathOf(control), time));
-  Input::Instance().Press(point);
+  Input::Instance().Press(*point);
   Wait(time);
-  Input::Instance().Release(point);
+  Input::Instance().Release(*point);
   Step();
 }
 

@@ -71,11 +71,12 @@ void RandomPlayer::TapSomething() {
   Node* control = PickControl();
   if (!control || (control->name == "quit" && !dice.OneIn(kOffersPerQuit))) return;
   if (dice.OneIn(10)) return run.Hold(*control, dice.Below(100) / 100.f);
-  const Vec2 point = *Player::PointOn(*control);
+  const std::optional<Vec2> point = Player::PointOn(*control);
+  if (!point) return;
   run.Tap(*control);
   while (dice.OneIn(3)) {
     run.Step(dice.Below(3) * dice.Below(4));
-    run.TapAt(point, "the same place");
+    run.TapAt(*point, "the same place");
   }
 }
 

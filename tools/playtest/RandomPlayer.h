@@ -12,8 +12,8 @@ namespace qingya {
 /// that shows that there was still a way forward, and takes it to the later screens.
 class RandomPlayer {
  public:
-  RandomPlayer(PlayRun& run, Journal& journal, SteadyPlayer& steady, std::uint64_t seed)
-      : run(run), journal(journal), steady(steady), dice(~seed) {}
+  RandomPlayer(PlayRun& played, Journal& watcher, SteadyPlayer& fallback, std::uint64_t seed)
+      : run(played), journal(watcher), steady(fallback), dice(~seed) {}
 
   /// One sensible act, or a whole fit.
   void Act();

@@ -76,7 +76,7 @@ std::vector<std::string> AllPanels() {
 /// Follows the steady player and pictures the panels that it meets, and then opens those that it never does.
 class Photographer {
  public:
-  explicit Photographer(std::string folder) : folder(std::move(folder)) {}
+  explicit Photographer(std::string into) : folder(std::move(into)) {}
   bool TakeAll();
 
  private:

@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kSecondsBetweenLooks = 0.12f;
 /// After this long without a tap that it has a habit for, the player tries whatever is there.
-constexpr float kPatienceSeconds = 12;
+constexpr double kPatienceSeconds = 12;
 
 /// For the panels that need no thought: the controls to tap, the preferred one first.
 const std::map<std::string, std::vector<std::string_view>> kPlainAnswers{
@@ -235,8 +235,9 @@ bool SteadyPlayer::ChooseBlessing() {
   run.Wait(1);
   for (Node* card : Player::FindAll("UIExperienceBless/itemList")) {
     const GameItemPtr blessing = card->GetComponent<UIExperienceBlessItem>()->Info();
-    if (blessing && blessing->blessData->type == ExperienceGameDataManager::Data().skillTypeID)
-      run.Tap(*card);
+    if (!blessing) continue;
+    const auto& bless = blessing->blessData;
+    if (bless && bless->type == ExperienceGameDataManager::Data().skillTypeID) run.Tap(*card);
   }
   return Tap({"sure"});
 }

@@ -13,7 +13,7 @@ namespace qingya {
 /// taps.
 class SteadyPlayer {
  public:
-  SteadyPlayer(PlayRun& run, std::uint64_t seed) : run(run), dice(seed) {}
+  SteadyPlayer(PlayRun& played, std::uint64_t seed) : run(played), dice(seed) {}
 
   /// One tap, if there is something to tap, and a moment's pause.
   void Act();

@@ -4,10 +4,9 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "framework/MonoBase.h"
+#include "framework/SkeletonAnimExtension.h"
 
 namespace qingya {
-
-enum class EffectPlayType { Once, Loop };
 
 /// A pooled effect that plays from its start at every spawn. One that plays once returns to the pool by
 /// itself.

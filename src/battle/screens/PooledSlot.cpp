@@ -4,7 +4,7 @@
 
 namespace qingya {
 
-void PooledSlot::Show(const std::string& key, NodeArg parent, Callback<Node&> arrived) {
+void PooledSlot::Show(const std::string& key, NodeArg parent, const Callback<Node&>& arrived) {
   if (request) return;
   request = std::make_unique<Object>();
   ObjectPool::SpawnAsyn(key, parent, Bind(request.get(), [this, arrived](Node& spawned) {

@@ -12,7 +12,7 @@ namespace qingya {
 class PooledSlot {
  public:
   /// Nothing happens while one is shown or on its way.
-  void Show(const std::string& key, NodeArg parent, Callback<Node&> arrived);
+  void Show(const std::string& key, NodeArg parent, const Callback<Node&>& arrived);
   void Hide();
 
  private:

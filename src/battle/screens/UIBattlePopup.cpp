@@ -123,8 +123,8 @@ void UIBattlePopup::UpdateTitle(int boutCount, int boutCountMax) {
 }
 
 void UIBattlePopup::UpdateSpiritRoot(SpiritRootType playerType, SpiritRootType enemyType) {
-  for (const auto& [icon, type] : {std::pair(playerProperty, playerType), {enemyProperty, enemyType}}) {
-    const auto* row = StaticData::GetInfo<element_Name_Info>(static_cast<int>(type));
+  for (const auto& [icon, root] : {std::pair(playerProperty, playerType), {enemyProperty, enemyType}}) {
+    const auto* row = StaticData::GetInfo<element_Name_Info>(static_cast<int>(root));
     if (row) Loader().SetImageIcon(icon, row->Image);
   }
 }

@@ -73,7 +73,7 @@ void StackingSkill::Stack(const std::vector<AdditionInfo>& steps, float limit) {
 void StackingSkill::Reset() {
   for (const AdditionPtr& info : std::exchange(infos, {})) battleRole->CancelAddition(info);
   count = 0;
-  SkillManager::Instance().Cancel(*resetTrigger, *this);
+  if (resetTrigger) SkillManager::Instance().Cancel(*resetTrigger, *this);
 }
 
 bool CountdownSkill::OnTrigger(SkillTriggerType type, const BattleRole* role) {

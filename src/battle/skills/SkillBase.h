@@ -51,7 +51,7 @@ class StackingSkill : public SkillBase {
   bool OnTrigger(SkillTriggerType type, const BattleRole* role) override;
 
  protected:
-  explicit StackingSkill(std::optional<SkillTriggerType> resetTrigger = {}) : resetTrigger(resetTrigger) {}
+  explicit StackingSkill(std::optional<SkillTriggerType> resetOn = {}) : resetTrigger(resetOn) {}
 
   /// Adds `steps` once more, while there are fewer than `limit` stacks.
   void Stack(const std::vector<AdditionInfo>& steps, float limit);

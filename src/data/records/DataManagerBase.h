@@ -29,6 +29,7 @@ class DataManagerBase {
   /// The record, loaded on first access. It keeps its address for the whole run, also through `Reset`.
   static T& Data() {
     if (!Stored()) Load();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Load leaves a record, the file's or a fresh one.
     return *Stored();
   }
 

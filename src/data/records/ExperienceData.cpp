@@ -96,7 +96,8 @@ float ExperienceGameDataManager::GetBlessEffect(ExperienceBlessEffectType type) 
 void ExperienceGameDataManager::AddBlessBuff(const GameItemPtr& itemData) {
   if (!itemData) return;
   const std::string& faction = Data().skillTypeID;
-  if (!faction.empty() && itemData->blessData && itemData->blessData->type == faction) {
+  const auto& blessing = itemData->blessData;
+  if (!faction.empty() && blessing && blessing->type == faction) {
     Add(&ExperienceGameData::blessTypeCount, 1);
   }
   Data().blessList.push_back(itemData);

@@ -118,9 +118,9 @@ class GameDataManager : public DataManagerBase<GameData> {
   // Knapsack. Items are taken by value, because callers pass entries of the very lists that change.
 
   /// False, with a toast, when there is no room. A prop that is already held needs none.
-  static bool AddGameItem(GameItemPtr data);
+  static bool AddGameItem(const GameItemPtr& data);
   /// Takes out a wearable, the waiting blind-box item, or one unit of a prop.
-  static bool RemoveGameItem(GameItemPtr data);
+  static bool RemoveGameItem(const GameItemPtr& data);
   /// The stack of that kind and id, or null; wearables are not looked at.
   static GameItemPtr GetGameItem(GameItemType type, int id);
   /// The held items of one kind, in a new list.
@@ -136,8 +136,8 @@ class GameDataManager : public DataManagerBase<GameData> {
   static bool IsEquip(const GameItemPtr& equip);
   /// Wears the item and gives what it replaced, or null. When the realm is too low, or the item would need a
   /// place in a full knapsack, a toast says so and nothing changes: `IsWorn` of the item tells which it was.
-  static GameItemPtr Equip(GameItemPtr equip);
-  static GameItemPtr EquipSkill(GameItemPtr skill);
+  static GameItemPtr Equip(const GameItemPtr& equip);
+  static GameItemPtr EquipSkill(const GameItemPtr& skill);
   static GameItemPtr GetEquip(EquipType slot) { return Data().knapsackData.GetEquipedEquip(slot); }
   static GameItemPtr GetSkill(SkillPartType slot) { return Data().knapsackData.GetEquipedSkill(slot); }
 

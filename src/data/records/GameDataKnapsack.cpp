@@ -18,6 +18,12 @@ namespace {
 
 GameKnapsackData& Knapsack() { return GameDataManager::Data().knapsackData; }
 
+/// Marks what an item wears as off; the data is there for every item that is worn.
+template <class Worn>
+void TakeOff(std::optional<Worn>& worn) {
+  if (worn) worn->isEquiped = false;
+}
+
 void AnnounceKnapsack() {
   GameDataManager::Save();
   EventSystem::Broadcast(Const::Event_KnapsackChanage);
@@ -76,7 +82,7 @@ bool IsFullSetOfQuality(const GameItemList& worn, int quality) {
 
 }  // namespace
 
-bool GameDataManager::AddGameItem(GameItemPtr data) {
+bool GameDataManager::AddGameItem(const GameItemPtr& data) {
   if (!data) return false;
   if (const GameItemPtr held = GetGameItem(data->type, data->id)) {
     if (held->type != GameItemType::Prop) {
@@ -93,7 +99,7 @@ bool GameDataManager::AddGameItem(GameItemPtr data) {
   return true;
 }
 
-bool GameDataManager::RemoveGameItem(GameItemPtr data) {
+bool GameDataManager::RemoveGameItem(const GameItemPtr& data) {
   if (data && data == Data().boxGameItem) {
     SetBoxGameItem(nullptr);
   } else if (!data || !TakeOut(data)) {
@@ -137,11 +143,13 @@ bool GameDataManager::IsEquip(const GameItemPtr& equip) {
                                             : IsRealmHighEnough<equip_Info>(equip->id);
 }
 
-GameItemPtr GameDataManager::Equip(GameItemPtr equip) {
-  if (!equip || !equip->equipData || !CheckCanWear(equip)) return nullptr;
-  const GameItemPtr takenOff = GetEquip(equip->equipData->equipType);
-  if (takenOff) takenOff->equipData->isEquiped = false;
-  equip->equipData->isEquiped = true;
+GameItemPtr GameDataManager::Equip(const GameItemPtr& equip) {
+  if (!equip) return nullptr;
+  auto& worn = equip->equipData;
+  if (!worn || !CheckCanWear(equip)) return nullptr;
+  GameItemPtr takenOff = GetEquip(worn->equipType);
+  if (takenOff) TakeOff(takenOff->equipData);
+  worn->isEquiped = true;
   StowWorn(equip);
 
   if (IsFullSetOfQuality<EquipType>(Knapsack().GetEquipedEquip(), equip->quality)) {
@@ -150,11 +158,13 @@ GameItemPtr GameDataManager::Equip(GameItemPtr equip) {
   return takenOff;
 }
 
-GameItemPtr GameDataManager::EquipSkill(GameItemPtr skill) {
-  if (!skill || !skill->skillData || !CheckCanWear(skill)) return nullptr;
-  const GameItemPtr takenOff = GetSkill(skill->skillData->skillType);
-  if (takenOff) takenOff->skillData->isEquiped = false;
-  skill->skillData->isEquiped = true;
+GameItemPtr GameDataManager::EquipSkill(const GameItemPtr& skill) {
+  if (!skill) return nullptr;
+  auto& worn = skill->skillData;
+  if (!worn || !CheckCanWear(skill)) return nullptr;
+  GameItemPtr takenOff = GetSkill(worn->skillType);
+  if (takenOff) TakeOff(takenOff->skillData);
+  worn->isEquiped = true;
   StowWorn(skill);
 
   if (IsFullSetOfQuality<SkillPartType>(Knapsack().GetEquipedSkill(), skill->quality)) {

@@ -33,9 +33,10 @@ bool GameKnapsackData::AddGameItem(const GameItemPtr& item) {
 
 GameItemPtr GameKnapsackData::GetEquipedEquip(EquipType slot) const {
   for (const GameItemPtr& item : equipItems) {
-    if (!item->equipData) {
+    const auto& equip = item->equipData;
+    if (!equip) {
       Log::Error("技能数据有误");
-    } else if (item->equipData->isEquiped && item->equipData->equipType == slot) {
+    } else if (equip->isEquiped && equip->equipType == slot) {
       return item;
     }
   }
@@ -46,7 +47,8 @@ GameItemList GameKnapsackData::GetEquipedEquip() const { return WornOf(equipItem
 
 GameItemPtr GameKnapsackData::GetEquipedSkill(SkillPartType slot) const {
   for (const GameItemPtr& item : skillItems) {
-    if (item->skillData && item->skillData->isEquiped && item->skillData->skillType == slot) return item;
+    const auto& skill = item->skillData;
+    if (skill && skill->isEquiped && skill->skillType == slot) return item;
   }
   return nullptr;
 }

@@ -47,7 +47,7 @@ concept List = kIsA<T, std::vector> || kIsA<T, std::deque> || kIsA<T, OrderedMap
 
 /// Removes the first name from a list such as "id, type, count".
 std::string TakeName(std::string_view& names) {
-  const std::string name(names.substr(0, names.find_first_of(", ")));
+  std::string name(names.substr(0, names.find_first_of(", ")));
   names.remove_prefix(std::min(names.find_first_not_of(", ", name.size()), names.size()));
   return name;
 }

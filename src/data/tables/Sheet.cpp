@@ -71,11 +71,13 @@ Sheet::Sheet(const SheetSchema& schema, const AssetFile& file) {
   const std::size_t keyField = IndexOf(columns, schema.KeyColumn());
   const std::size_t keyCell = IndexOf(records.front().cells, columns[keyField]);
 
-  for (const auto& [line, cells] : std::span(records).subspan(1)) {
+  for (const CsvRecord& record : std::span(records).subspan(1)) {
+    const auto& [line, cells] = record;
     if (cells.size() > fieldOfCell.size()) throw AssetError(file.path, line, "more cells than columns");
+    // The record and not its bindings, which a lambda can capture only as copies of names.
     const auto fault = [&](std::size_t field, std::size_t cell, std::string_view problem) {
-      const std::string value = cell < cells.size() ? cells[cell] : "";
-      return AssetError(file.path, line, fmt::format("{} \"{}\" {}", columns[field], value, problem));
+      const std::string value = cell < record.cells.size() ? record.cells[cell] : "";
+      return AssetError(file.path, record.line, fmt::format("{} \"{}\" {}", columns[field], value, problem));
     };
 
     ColumnBinder binder;

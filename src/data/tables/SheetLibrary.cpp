@@ -15,12 +15,12 @@ SheetLibrary::SheetLibrary() {
   for (const SheetSchema& schema : SheetSchema::All()) schemaOfRow.emplace(*schema.rowType, &schema);
 }
 
-void SheetLibrary::LoadConfig(Action loaderAction, Action failAction) {
+void SheetLibrary::LoadConfig(const Action& loaderAction, const Action& failAction) {
   const auto registerAll = [this, loaderAction](const std::vector<AssetFile>& files) {
     for (const AssetFile& file : files) Register(file);
     loaderAction();
   };
-  loader.LoadLabel(AssetKind::Table, registerAll, std::move(failAction));
+  loader.LoadLabel(AssetKind::Table, registerAll, failAction);
 }
 
 void SheetLibrary::Register(AssetFile file) {

@@ -14,7 +14,7 @@ class SheetLibrary : public CSingleton<SheetLibrary> {
  public:
   SheetLibrary();
 
-  void LoadConfig(Action loaderAction, Action failAction);
+  void LoadConfig(const Action& loaderAction, const Action& failAction);
 
   /// Makes `file` the source of the sheet that its key names. Rows of an earlier source stay valid.
   void Register(AssetFile file);

@@ -18,8 +18,8 @@ const TableRow* FindByText(const SheetKey& sheet, std::string_view id) {
 
 }  // namespace
 
-void StaticData::InitInfo(Action succeed, Action failAction) {
-  SheetLibrary::Instance().LoadConfig(std::move(succeed), std::move(failAction));
+void StaticData::InitInfo(const Action& succeed, const Action& failAction) {
+  SheetLibrary::Instance().LoadConfig(succeed, failAction);
 }
 
 void StaticData::Load() { SheetLibrary::Instance().BuildAll(); }

@@ -20,7 +20,7 @@ struct main_Info;
 class StaticData {
  public:
   /// Requests the files of all sheets. Exactly one of the two actions runs, in a later frame.
-  static void InitInfo(Action succeed, Action failAction);
+  static void InitInfo(const Action& succeed, const Action& failAction);
 
   /// Parses every sheet now, in place of on first use.
   static void Load();

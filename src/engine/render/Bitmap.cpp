@@ -11,7 +11,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t ToByte(float value) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
 }
 
 }  // namespace
@@ -32,17 +32,18 @@ std::optional<Bitmap> Bitmap::Take(SDL_Surface* source) {
   Bitmap bitmap{surface->w, surface->h};
   bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row =
-        reinterpret_cast<const Rgba*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const Rgba*>(static_cast<const char*>(surface->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * surface->pitch);
     bitmap.pixels.insert(bitmap.pixels.end(), row, row + bitmap.width);
   }
   return bitmap;
 }
 
 bool Bitmap::SavePng(const std::string& path) const {
-  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height, 32,
-                                                        width * sizeof(Rgba), SDL_PIXELFORMAT_RGBA32),
-                     SDL_FreeSurface);
+  const Surface view(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels.data()), width, height, 32,
+                                         static_cast<int>(width * sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
 }
 

@@ -21,11 +21,11 @@ void DrawList::Build(Node& root, float density) {
   }
 }
 
-DrawContext::DrawContext(DrawList& list, float density)
-    : list(list),
-      density(density),
-      transform{{density, 0}, {0, -density}, list.size / 2},
-      clip{{}, list.size} {}
+DrawContext::DrawContext(DrawList& target, float scale)
+    : list(target),
+      density(scale),
+      transform{{scale, 0}, {0, -scale}, target.size / 2},
+      clip{{}, target.size} {}
 
 void DrawContext::DrawTree(Node& node) {
   if (!node.IsActive() || node.Alpha() <= 0) return;

@@ -68,7 +68,8 @@ Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
   Texture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                     bitmap.width, bitmap.height),
                   SDL_DestroyTexture);
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Rgba));
+  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+                    static_cast<int>(bitmap.width * sizeof(Rgba)));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
@@ -95,7 +96,7 @@ void Renderer::SyncGlyphs() {
     glyphs = Upload(pixels);
   } else if (top < bottom) {
     const SDL_Rect rows{0, top, pixels.width, bottom - top};
-    SDL_UpdateTexture(glyphs.get(), &rows, &pixels.At(0, top), pixels.width * sizeof(Rgba));
+    SDL_UpdateTexture(glyphs.get(), &rows, &pixels.At(0, top), static_cast<int>(pixels.width * sizeof(Rgba)));
   }
 }
 

@@ -20,8 +20,8 @@ Sprite::Sprite(AssetFile file) : name(file.key), svg(file.content) {
   }
 }
 
-Sprite::Sprite(std::string name, Bitmap pixels)
-    : name(std::move(name)),
+Sprite::Sprite(std::string spriteName, Bitmap pixels)
+    : name(std::move(spriteName)),
       size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
       bitmap(std::move(pixels)) {}
 

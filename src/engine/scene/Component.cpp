@@ -8,23 +8,23 @@
 
 namespace qingya {
 
-void Component::SetActive(bool isActive) { node->SetActive(isActive); }
+void Component::SetActive(bool isActive) { attachedNode->SetActive(isActive); }
 
 void Component::SetEnabled(bool value) {
   if (isEnabled == value) return;
   isEnabled = value;
-  node->InvalidateLayout();
+  attachedNode->InvalidateLayout();
   Sync();
 }
 
 // A step that fails must not cut short the activation of the other components, or the load that built them.
 void Component::Sync() {
-  if (!isCreated && node->IsActiveInHierarchy()) {
+  if (!isCreated && attachedNode->IsActiveInHierarchy()) {
     isCreated = true;
     Log::Guard("creating: ", [this] { OnCreate(); });
   }
   // Read afresh: the creation step may have switched the node off again.
-  const bool shouldLive = isEnabled && node->IsActiveInHierarchy();
+  const bool shouldLive = isEnabled && attachedNode->IsActiveInHierarchy();
   if (shouldLive == isLive) return;
   isLive = shouldLive;
   if (isLive) {

@@ -31,7 +31,7 @@ struct PointerEvent {
 /// calls its base class's step, but never those of `Component` itself.
 class Component : public Object {
  public:
-  Node& GetNode() const { return *node; }
+  Node& GetNode() const { return *attachedNode; }
 
   /// Switches the whole node on or off.
   void SetActive(bool isActive);
@@ -76,7 +76,7 @@ class Component : public Object {
   /// Runs the steps that bring the component in line with its node's state.
   void Sync();
 
-  Node* node = nullptr;
+  Node* attachedNode = nullptr;
   bool isEnabled = true;
   bool isLive = false;
   bool isCreated = false;

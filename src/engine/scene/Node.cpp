@@ -113,7 +113,7 @@ void Node::SyncComponents() {
 
 Component& Node::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *components.emplace_back(std::move(component));
-  added.node = this;
+  added.attachedNode = this;
   InvalidateLayout();
   added.Sync();
   return added;

@@ -26,7 +26,7 @@ enum class InputMode {
 /// "World" coordinates are those of the canvas.
 class Node final : public Object {
  public:
-  explicit Node(std::string name = {}) : name(std::move(name)) {}
+  explicit Node(std::string nodeName = {}) : name(std::move(nodeName)) {}
 
   // The tree.
   Node* Parent() const { return parent; }
@@ -181,7 +181,7 @@ class Node final : public Object {
 /// The node of a node, of a component, or of a `Ref` to either, so that one function takes them all.
 class NodeArg {
  public:
-  NodeArg(Node& node) : node(node) {}
+  NodeArg(Node& of) : node(of) {}
   NodeArg(const Component& component) : node(component.GetNode()) {}
   template <class T>
   NodeArg(T* target) : NodeArg(target ? *target : throw DeadReference()) {}

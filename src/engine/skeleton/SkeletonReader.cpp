@@ -28,8 +28,8 @@ std::vector<std::string_view> Pieces(std::string_view text, char separator) {
 /// Reads one file into a skeleton, over whatever its plan has put there.
 class SkeletonReader {
  public:
-  SkeletonReader(const AssetFile& file, Skeleton& skeleton, const SkeletonReader* heir)
-      : xml(file), skeleton(skeleton), heir(heir) {}
+  SkeletonReader(const AssetFile& file, Skeleton& into, const SkeletonReader* overriding)
+      : xml(file), skeleton(into), heir(overriding) {}
 
   void Read() {
     const pugi::xml_node root = xml.Root();

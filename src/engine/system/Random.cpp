@@ -20,7 +20,7 @@ double NextFraction() {
   if (source.scripted.empty()) return static_cast<double>(source.generator() & kSteps) / kSteps;
   const float fraction = source.scripted.front();
   source.scripted.pop_front();
-  return fraction;
+  return static_cast<double>(fraction);
 }
 
 }  // namespace

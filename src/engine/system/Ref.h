@@ -33,10 +33,10 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target(target) {
-    if (target) lifetime = target->Lifetime();
+  Ref(T* object) : target(object) {
+    if (object) lifetime = object->Lifetime();
   }
-  Ref(T& target) : Ref(&target) {}
+  Ref(T& object) : Ref(&object) {}
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
       : Ref(static_cast<T*>(other.Get())) {}

@@ -39,8 +39,8 @@ void Time::Advance(float realSeconds) {
   auto& time = RunLocal<FrameTime>();
   time.realDelta = realSeconds;
   time.delta = realSeconds * time.scale;
-  time.realNow += time.realDelta;
-  time.now += time.delta;
+  time.realNow += static_cast<double>(time.realDelta);
+  time.now += static_cast<double>(time.delta);
   ++time.frameCount;
 }
 

@@ -51,7 +51,8 @@ TTF_Font* Font::FaceAt(int pixelSize, bool isBold) {
   Face& face = faces[isBold];
   if (!face.handle) {
     face.file = MapFile(kFiles[isBold]);
-    face.handle = TTF_OpenFontRW(SDL_RWFromConstMem(face.file.data(), face.file.size()), SDL_TRUE, pixelSize);
+    face.handle = TTF_OpenFontRW(SDL_RWFromConstMem(face.file.data(), static_cast<int>(face.file.size())),
+                                 SDL_TRUE, pixelSize);
     if (!face.handle) {
       throw std::runtime_error(
           fmt::format("the font {} is missing; install fonts-lxgw-wenkai", kFiles[isBold]));

@@ -6,7 +6,7 @@
 
 #include "engine/render/Bitmap.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library names its type so
 
 namespace qingya {
 

@@ -121,16 +121,17 @@ void Tween::AdvanceAll() {
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
     const std::shared_ptr<State> state = running[i];
     if (!state || !state->IsAlive() || state->isPaused) continue;
-    state->elapsed += state->isUnscaled ? Time::RealDelta() : Time::Delta();
-    if (state->elapsed < state->delay) continue;
+    state->elapsed += static_cast<double>(state->isUnscaled ? Time::RealDelta() : Time::Delta());
+    const auto delay = static_cast<double>(state->delay);
+    if (state->elapsed < delay) continue;
     bool goesOn = false;
     Log::Guard("tweening: ", [&] {
-      goesOn = !state->Seek(static_cast<float>(state->elapsed - state->delay));
+      goesOn = !state->Seek(static_cast<float>(state->elapsed - delay));
       if (!goesOn && !std::exchange(state->isKilled, true)) state->onComplete();
     });
     state->isKilled |= !goesOn;
   }
-  std::erase_if(running, [](const auto& state) { return !state || !state->IsAlive(); });
+  std::erase_if(running, [](const auto& entry) { return !entry || !entry->IsAlive(); });
 }
 
 template <class F>

@@ -89,7 +89,7 @@ Tween Type(Text& label, std::string text, float seconds) {
   return Tween::Run(label.GetNode(), seconds, uncover).SetEase(Ease::Linear);
 }
 
-Tween Value(const Object& owner, float from, float to, float seconds, Callback<float> set) {
+Tween Value(const Object& owner, float from, float to, float seconds, const Callback<float>& set) {
   return Tween::Run(owner, seconds,
                     [=](float progress) { set(progress == 1 ? to : Lerp(from, to, progress)); });
 }

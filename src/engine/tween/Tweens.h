@@ -37,7 +37,7 @@ Tween ScrollVertically(ScrollView& view, float toFraction, float seconds);
 Tween Type(Text& label, std::string text, float seconds);
 
 /// Any number.
-Tween Value(const Object& owner, float from, float to, float seconds, Callback<float> set);
+Tween Value(const Object& owner, float from, float to, float seconds, const Callback<float>& set);
 
 void Kill(NodeArg node);
 

@@ -15,16 +15,16 @@ void Graphic::Load(LayoutReader& in) { in.Read("color", color); }
 
 const Mesh& Graphic::CurrentMesh() {
   const Rect rect = GetNode().LocalRect();
-  if (!isMeshStale && rect == meshRect) return mesh;
-  mesh.Clear();
-  BuildMesh(mesh);
+  if (!isMeshStale && rect == meshRect) return cachedMesh;
+  cachedMesh.Clear();
+  BuildMesh(cachedMesh);
   for (const auto& component : GetNode().Components()) {
     auto* effect = dynamic_cast<MeshEffect*>(component.get());
-    if (effect && effect->IsEnabled()) effect->ModifyMesh(mesh);
+    if (effect && effect->IsEnabled()) effect->ModifyMesh(cachedMesh);
   }
   meshRect = rect;
   isMeshStale = false;
-  return mesh;
+  return cachedMesh;
 }
 
 void Graphic::Draw(DrawContext& context) {

@@ -24,7 +24,7 @@ class Graphic : public Component {
 
  private:
   Color color;
-  Mesh mesh;
+  Mesh cachedMesh;
   Rect meshRect;
   bool isMeshStale = true;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/LayoutReader.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "engine/ui/LayoutElement.h"

@@ -17,7 +17,7 @@ struct LayoutElement;
 /// What a component's `Load` reads its element with. Every failure names the layout's file and line.
 class LayoutReader {
  public:
-  explicit LayoutReader(LayoutElement& element) : element(element) {}
+  explicit LayoutReader(LayoutElement& read) : element(read) {}
 
   // Each returns false, and leaves the value alone, when the element has no such attribute.
   bool Read(std::string_view attribute, std::string& value);

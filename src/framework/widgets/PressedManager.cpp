@@ -32,12 +32,12 @@ void PressedManager::OnPointer(PointerKind kind, const PointerEvent&) {
 
 void PressedManager::OnUpdate() {
   if (!isDown || pressedAction.IsEmpty()) return;
-  if (Time::Now() - lastIsDownTime > delay) {
+  if (Time::Now() - lastIsDownTime > static_cast<double>(delay)) {
     isPresseding = true;
     if (type == PressedType::once && !std::exchange(isOnce, true)) pressedAction();
     lastIsDownTime = Time::Now();
   }
-  if (isPresseding && Time::Now() - lastIsDownTime > continuousDelay) {
+  if (isPresseding && Time::Now() - lastIsDownTime > static_cast<double>(continuousDelay)) {
     if (type == PressedType::continuous) pressedAction();
     lastIsDownTime = Time::Now();
   }

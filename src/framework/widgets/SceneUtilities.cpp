@@ -1,5 +1,7 @@
 #include "framework/widgets/SceneUtilities.h"
 
+#include <span>
+
 #include "engine/system/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutReader.h"
@@ -53,7 +55,7 @@ void ShowFPS::OnStart() {
 void ShowFPS::OnUpdate() {
   ++frames;
   const double elapsed = Time::RealNow() - lastInterval;
-  if (elapsed <= Update_Interval) return;
+  if (elapsed <= static_cast<double>(Update_Interval)) return;
   label->SetText(fmt::format("FPS:{:.2f}", std::exchange(frames, 0) / elapsed));
   lastInterval = Time::RealNow();
 }

@@ -10,7 +10,7 @@ namespace {
 
 /// The videos of a player's first lives are reported life by life.
 constexpr int kLastReportedLife = 5;
-constexpr std::int64_t kBonusSeconds = 3 * 60 * 60;
+constexpr std::int64_t kBonusSeconds = std::int64_t{3} * 60 * 60;
 constexpr float kCardSeconds = 0.15f;
 constexpr float kCardStaggerSeconds = 0.05f;
 
@@ -34,11 +34,11 @@ void CreationStep::Next() {
   Take(nextAction)();
 }
 
-void CreationStep::WatchVideo(IaaType purpose, Action success) const {
+void CreationStep::WatchVideo(IaaType purpose, const Action& success) const {
   const int lives = HistoryDataManager::Data().playCount;
   const std::string life =
       lives <= kLastReportedLife ? fmt::format("{}_{}", ToString(tags.video), lives) : "";
-  SDKManager::ShowVideo(tags.video, std::move(success), ToString(purpose), life);
+  SDKManager::ShowVideo(tags.video, success, ToString(purpose), life);
 }
 
 void CreationStep::BindRerolls(const Ref<RerollCounter>& counter, IaaType refillPurpose, Action reroll) {

@@ -24,7 +24,7 @@ class CreationStep : public MonoBase {
     const char* confirmed;
   };
 
-  explicit CreationStep(Tags tags) : tags(tags) {}
+  explicit CreationStep(Tags stepTags) : tags(stepTags) {}
 
   /// Makes the first offer.
   virtual void Begin() = 0;
@@ -32,7 +32,7 @@ class CreationStep : public MonoBase {
   virtual bool StoreChoice() = 0;
 
   void OnCreate() override;
-  void WatchVideo(IaaType purpose, Action success) const;
+  void WatchVideo(IaaType purpose, const Action& success) const;
   /// `reroll` spends a re-roll itself, unless it refuses.
   void BindRerolls(const Ref<RerollCounter>& counter, IaaType refillPurpose, Action reroll);
 

@@ -41,7 +41,7 @@ void DramaDialogue::ShowNextDialogue(int stage, Action endAction) {
   dialogueTimerTask = After(time + kPauseSeconds, Bind(this, &DramaDialogue::DialogueEnd));
 }
 
-void DramaDialogue::ShowDialogueList(int stage, Action endAction, Action lineEnd) {
+void DramaDialogue::ShowDialogueList(int stage, const Action& endAction, const Action& lineEnd) {
   ShowNextDialogue(stage, [=, this] {
     lineEnd();
     dialogInfoList.empty() ? endAction() : ShowDialogueList(stage, endAction, lineEnd);

@@ -20,7 +20,7 @@ class DramaDialogue : public MonoBase {
   /// The next line of a stage; its first when none is left over. A stage without lines ends at once.
   void ShowNextDialogue(int stage, Action endAction);
   /// All the lines that are left, with `lineEnd` after each.
-  void ShowDialogueList(int stage, Action endAction, Action lineEnd = {});
+  void ShowDialogueList(int stage, const Action& endAction, const Action& lineEnd = {});
   /// Ends the line that is being spoken, if any.
   void SkipDialogue();
 

@@ -34,7 +34,7 @@ Tween FillUp(Image& image, float seconds) {
 }
 
 /// Slides a node out to the left, lets `change` alter it, and brings it back in from the right.
-void SlideOver(Node& node, Action change) {
+void SlideOver(Node& node, const Action& change) {
   const float y = node.Position().y;
   Move(node, {-kOffScreenX, y}).OnComplete([&node, y, change] {
     change();
@@ -266,9 +266,8 @@ void StartDramaPanel::ShowNextDialogue(Action endAction) {
   dialogueBg->ShowNextDialogue(stageType, std::move(endAction));
 }
 
-void StartDramaPanel::ShowDialogueList(Action stepFinishAction) {
-  dialogueBg->ShowDialogueList(stageType, Bind(this, &StartDramaPanel::NextAction),
-                               std::move(stepFinishAction));
+void StartDramaPanel::ShowDialogueList(const Action& stepFinishAction) {
+  dialogueBg->ShowDialogueList(stageType, Bind(this, &StartDramaPanel::NextAction), stepFinishAction);
 }
 
 void StartDramaPanel::StartFingerAnim(const Path& path, LoopType type) {

@@ -54,7 +54,7 @@ class StartDramaPanel : public DramaSceneBase {
   void StepUp(DramaGuideRole& attacker, StartDramaItem& card, Action arrived);
   Tween StepBack(DramaGuideRole& attacker);
   void ShowNextDialogue(Action endAction);
-  void ShowDialogueList(Action stepFinishAction = {});
+  void ShowDialogueList(const Action& stepFinishAction = {});
   void StartFingerAnim(const Path& path, LoopType type);
   void EndFingerAnim();
 

@@ -90,6 +90,7 @@ void UIRoleSkillSelect::Show(int quality) {
 }
 
 void UIRoleSkillSelect::Refresh() {
+  if (!deck) return;
   const auto hand = deck->Deal(static_cast<int>(itemGroup.size()));
   for (std::size_t card = 0; card < itemGroup.size(); ++card) {
     itemGroup[card]->SetActive(card < hand.size());
@@ -119,6 +120,7 @@ void UIRoleSkillSelect::Promote() {
 void UIRoleSkillSelect::UpdateFreeRefresh() { freeRefresh->SetActive(freeCount > 0); }
 
 void UIRoleSkillSelect::UpdateProbability() {
+  if (!deck) return;
   const std::array labels{quality2, quality3, quality4, quality5, quality6};
   const std::vector<float> weights = deck->Weights();
   for (std::size_t stage = 0; stage < weights.size(); ++stage) {

@@ -19,9 +19,9 @@ void UITalentToggle::Load(LayoutReader& in) {
   QINGYA_FIND(in, show);
 }
 
-void UITalentToggle::Init(int index, Callback<int> onAction) {
-  targetPosIndex = index;
-  InitIndex(index, std::move(onAction));
+void UITalentToggle::Init(int place, Callback<int> onAction) {
+  targetPosIndex = place;
+  InitIndex(place, std::move(onAction));
 }
 
 void UITalentToggle::Turn(int direction) {

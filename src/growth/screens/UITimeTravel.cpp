@@ -55,9 +55,10 @@ void UITimeTravel::Show() {
 void UITimeTravel::AD() { SDKManager::ShowVideo(VideoType::reborn_pass, Bind(this, &UITimeTravel::Go)); }
 
 void UITimeTravel::Go() {
-  if (!offer) return;
+  const std::optional<HeadStart> taken = std::exchange(offer, std::nullopt);
+  if (!taken) return;
   UISwitch::Close(ResumeAtNewAge);
-  std::exchange(offer, std::nullopt)->Apply();
+  taken->Apply();
 }
 
 }  // namespace qingya

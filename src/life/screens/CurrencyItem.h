@@ -19,7 +19,7 @@ class CurrencyItem : public MonoBase {
 /// A purse that keeps itself current while it is on screen.
 class LiveCurrencyItem : public CurrencyItem {
  protected:
-  explicit LiveCurrencyItem(int changeEvent) : changeEvent(changeEvent) {}
+  explicit LiveCurrencyItem(int event) : changeEvent(event) {}
   virtual int Amount() const = 0;
   void OnEnable() override;
   void OnDisable() override;

@@ -73,11 +73,13 @@ void EquipInfoPanel::ShowEquipment(const equip_Info& row, const GameItemData& pi
   defensePropertyItem->SetText(std::to_string(stats.defense));
   UpdateUpDownShow(stats);
 
-  const int affixCount = piece.equipData ? static_cast<int>(piece.equipData->affixDataList.size()) : 0;
+  const std::vector<AffixData> affixes =
+      piece.equipData ? piece.equipData->affixDataList : std::vector<AffixData>{};
+  const int affixCount = static_cast<int>(affixes.size());
   for (int i = 0; i < std::ssize(specialPropertyGroup); ++i) {
     specialPropertyGroup[i]->SetActive(i < affixCount);
     if (i >= affixCount) continue;
-    const BattleAffixType type = piece.equipData->affixDataList[i].type;
+    const BattleAffixType type = affixes[i].type;
     const float rate =
         EquipDataManager::GetAttackAffixEffectValue(type, piece.quality, row.AffixGj, row.AffixKx, i);
     specialPropertyGroup[i]->SetText(FloatExtension::ToPercentage(rate), EquipDataManager::ToAffixName(type),

@@ -17,8 +17,8 @@ class MerchantStall : public UIBase {
   void Load(LayoutReader& in) override;
 
  protected:
-  MerchantStall(VideoType refreshVideo, VideoType fairyStoneVideo)
-      : refreshVideo(refreshVideo), fairyStoneVideo(fairyStoneVideo) {}
+  MerchantStall(VideoType forRefresh, VideoType forFairyStone)
+      : refreshVideo(forRefresh), fairyStoneVideo(forFairyStone) {}
 
   /// Lays out the first offer, with all refreshes still to be had.
   void BeginVisit();

@@ -4,6 +4,7 @@
 
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "framework/MonoBase.h"
+#include "framework/SkeletonAnimExtension.h"
 
 // Skeletons that layouts place. Each plays the first `SkeletonGraphic` on or below its node.
 
@@ -38,8 +39,6 @@ class BoxAnim : public BoxBgAnim {
 
   Action finish;
 };
-
-enum class EffectPlayType { Once, Loop };
 
 /// An effect that plays whenever it is switched on, and may switch itself off at its end.
 class SkeletonAnim : public MonoBase {

@@ -55,7 +55,7 @@ void TextBoxItem::Init(const TextBoxInfo& row) {
   ShowRweard();
 }
 
-void TextBoxItem::Init(const std::string& text, const std::string& option, Action clickAction,
+void TextBoxItem::Init(const std::string& text, const std::string& option, const Action& clickAction,
                        DramaType type) {
   des->SetText(StringExtension::ToConversionSpace(text));
   if (!option.empty()) CreateOption(option, [clickAction] { clickAction(); });
@@ -101,7 +101,7 @@ void TextBoxItem::SizePicture(Vec2 size) {
   imageBg->SetHeight(size.y + kPictureFrameMargin);
 }
 
-void TextBoxItem::CreateOption(const std::string& text, Callback<const std::string&> chosen) {
+void TextBoxItem::CreateOption(const std::string& text, const Callback<const std::string&>& chosen) {
   btnGroup->SetActive(true);
   const auto arrived = [this, text, chosen](OptionItem& button) {
     optionItems.emplace_back(button);

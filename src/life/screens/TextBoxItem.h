@@ -38,7 +38,7 @@ class TextBoxItem : public TextBoxBace {
  public:
   /// Also applies the row's rewards.
   void Init(const TextBoxInfo& row);
-  void Init(const std::string& text, const std::string& option, Action clickAction, DramaType type);
+  void Init(const std::string& text, const std::string& option, const Action& clickAction, DramaType type);
   /// A zero size means the picture's own.
   void Init(const std::string& iconName, Vec2 size, DramaType type);
 
@@ -50,7 +50,7 @@ class TextBoxItem : public TextBoxBace {
   void ShowRweard();
   void SizePicture(Vec2 size);
   /// `chosen` gets the button's label.
-  void CreateOption(const std::string& text, Callback<const std::string&> chosen);
+  void CreateOption(const std::string& text, const Callback<const std::string&>& chosen);
   void Recycle();
 
   Ref<Node> ageTag, imageBg;

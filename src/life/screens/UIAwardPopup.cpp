@@ -13,7 +13,7 @@ constexpr float kRayTurnSeconds = 24;
 
 QINGYA_COMPONENT(UIAwardPopup);
 
-void UIAwardPopup::Present(GameItemList awardList) {
+void UIAwardPopup::Present(const GameItemList& awardList) {
   UIManager::ShowAsynPopUp<UIAwardPopup>([awardList](UIAwardPopup& popup) { popup.Init(awardList); });
 }
 

@@ -12,7 +12,7 @@ class AwardItem;
 class UIAwardPopup : public UIBase {
  public:
   /// Opens the popup with these items.
-  static void Present(GameItemList awardList);
+  static void Present(const GameItemList& awardList);
 
   void Init(const GameItemList& awardList);
   void Init(const GameItemPtr& itemData) { Init(GameItemList{itemData}); }

@@ -63,7 +63,7 @@ void UIDramaPopup::Open(const TextBoxInfo& info) {
 }
 
 void UIDramaPopup::OptionEffect(const TextBoxInfo& info, std::string optionText, int index,
-                                Action endAction) {
+                                const Action& endAction) {
   if (index == 1) SDKManager::TrackOnce("guide", "guide_23");
   const StoryOption option = StoryOption::Of(info, index);
   const TrialResult trial = OptionTest(option.trial);

@@ -16,7 +16,8 @@ class UIDramaPopup : public UIBase {
   static void Open(const TextBoxInfo& info);
   /// The one path of every story choice, in a life or a secret realm and wherever its button sits: the trial
   /// of option `index` (from 1), its text in the log, its follow-up row, and then `endAction`.
-  static void OptionEffect(const TextBoxInfo& info, std::string optionText, int index, Action endAction);
+  static void OptionEffect(const TextBoxInfo& info, std::string optionText, int index,
+                           const Action& endAction);
 
   void Init(const TextBoxInfo& event);
   void Hide() override;

@@ -62,7 +62,7 @@ void UIDramaShop::Init(DramaShopType kind) {
 GameItemList UIDramaShop::DrawWares() {
   const shop_Info* shop = CurrentShop();
   std::vector<float> weights = shop ? shop->QualityWeights() : std::vector<float>{};
-  const GameItemList wares = shop ? DrawKind(shopType, weights, shop->ID) : GameItemList{};
+  GameItemList wares = shop ? DrawKind(shopType, weights, shop->ID) : GameItemList{};
   // After the draw, which adds the fates' bonuses.
   odds->SetOdds(weights);
   return wares;

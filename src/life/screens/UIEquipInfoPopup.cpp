@@ -36,7 +36,7 @@ void CloseDramaShop() {
 
 QINGYA_COMPONENT(UIEquipInfoPopup);
 
-void UIEquipInfoPopup::View(GameItemPtr item, bool isCheck, bool isShowBattle) {
+void UIEquipInfoPopup::View(const GameItemPtr& item, bool isCheck, bool isShowBattle) {
   UIManager::ShowAsynPopUp<UIEquipInfoPopup>(
       [=](UIEquipInfoPopup& popup) { popup.Init(item, isCheck, isShowBattle); });
 }

@@ -17,7 +17,7 @@ struct skill_Info;
 class UIEquipInfoPopup : public UIBase {
  public:
   /// Opens the popup and calls `Init`.
-  static void View(GameItemPtr item, bool isCheck, bool isShowBattle);
+  static void View(const GameItemPtr& item, bool isCheck, bool isShowBattle);
 
   /// `isCheck` offers no action; `isShowBattle` compares the item with what is worn.
   void Init(GameItemPtr item, bool isCheck, bool isShowBattle);

@@ -116,7 +116,8 @@ void UILotteryPopup::UpdateQuality(const std::vector<float>& probability) {
 
 void UILotteryPopup::AddSlot(UILotteryItem& slot) {
   slots.emplace_back(slot);
-  if (std::ssize(slots) == 2 * count) pause = After(kPauseSeconds, Bind(this, &UILotteryPopup::Move));
+  if (std::ssize(slots) == 2 * std::ptrdiff_t{count})
+    pause = After(kPauseSeconds, Bind(this, &UILotteryPopup::Move));
 }
 
 float UILotteryPopup::Width() const { return kSlotPitch * static_cast<float>(count); }

@@ -65,12 +65,12 @@ void UIMainPanel::EnterGame() {
   UISwitch::ChangeTo<UIRoleCreation>(UISwitch::DestroyScreens);
 }
 
-void UIMainPanel::LeaveGame(Action opened) {
+void UIMainPanel::LeaveGame(const Action& opened) {
   const auto clearStage = [] {
     ObjectPool::DeleteAllObjPool();
     UISwitch::DestroyScreens();
   };
-  UISwitch::ChangeTo<UIMainPanel>(clearStage, {}, std::move(opened));
+  UISwitch::ChangeTo<UIMainPanel>(clearStage, {}, opened);
 }
 
 void UIMainPanel::Load(LayoutReader& in) {

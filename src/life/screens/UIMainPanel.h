@@ -10,7 +10,7 @@ class UIMainPanel : public UIBase {
   /// Behind the curtain, on to the unfinished life or else to the creation of a new one.
   static void EnterGame();
   /// Behind the curtain, back home with nothing of the life left on stage; `opened` runs once it is in view.
-  static void LeaveGame(Action opened = {});
+  static void LeaveGame(const Action& opened = {});
 
   void Show() override;
   void Hide() override;

@@ -11,7 +11,7 @@ constexpr float kPauseSeconds = 0.2f;
 
 QINGYA_COMPONENT(UISwitch);
 
-void UISwitch::Close(Action closeAction) {
+void UISwitch::Close(const Action& closeAction) {
   UIManager::ShowAsynPopUp<UISwitch>([closeAction](UISwitch& curtain) { curtain.closeAction = closeAction; });
 }
 

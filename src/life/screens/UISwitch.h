@@ -8,7 +8,7 @@ namespace qingya {
 class UISwitch : public UIBase {
  public:
   /// Closes the curtain and runs `closeAction`, which must see to it that `Open` is called.
-  static void Close(Action closeAction);
+  static void Close(const Action& closeAction);
   /// Opens the curtain after a short pause, and then runs `openAction`.
   static void Open(Action openAction = {});
   /// Destroys every screen and popup but the curtain.
@@ -18,7 +18,7 @@ class UISwitch : public UIBase {
   /// is shown and passed to `shown`, and the curtain opens. These outlive the old screen, so capture values
   /// only.
   template <class T>
-  static void ChangeTo(Action whileClosed = {}, Callback<T&> shown = {}, Action opened = {}) {
+  static void ChangeTo(const Action& whileClosed = {}, Callback<T&> shown = {}, const Action& opened = {}) {
     Close([=] {
       whileClosed();
       UIManager::ShowAsyn<T>([=](T& screen) {

@@ -37,13 +37,13 @@ void GuideUI::OnDestroy() {
   UIBase::OnDestroy();
 }
 
-void GuideUI::Init(GuideType type) {
-  guide = type;
-  Loader().InstantiateObjectAsync(ToString(type), guideGroup, Bind(this, [this, type](Node* instance) {
+void GuideUI::Init(GuideType shown) {
+  guide = shown;
+  Loader().InstantiateObjectAsync(ToString(shown), guideGroup, Bind(this, [this, shown](Node* instance) {
                                     GuideBace* loaded =
                                         instance ? instance->GetComponent<GuideBace>() : nullptr;
                                     if (GetNode().IsDestroyed()) return;
-                                    loaded ? loaded->Init(type, *this) : GuideManager::FinishGuide(type);
+                                    loaded ? loaded->Init(shown, *this) : GuideManager::FinishGuide(shown);
                                   }));
 }
 

@@ -23,7 +23,7 @@ class CurrencyOfferPopup : public UIBase {
     AwardSourceType source;
   };
 
-  explicit CurrencyOfferPopup(Offer offer) : offer(offer) {}
+  explicit CurrencyOfferPopup(Offer shown) : offer(shown) {}
   void OnCreate() override;
 
  private:

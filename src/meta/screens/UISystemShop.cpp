@@ -55,7 +55,7 @@ void UISystemShop::Load(LayoutReader& in) {
 void UISystemShop::OnCreate() {
   FramedScreen::OnCreate();
   Application::Instance().onQuit.Add(Bind(this, &UISystemShop::PayBeforeQuit));
-  draw->onClick.Add(Bind(this, &UISystemShop::Draw));
+  draw->onClick.Add(Bind(this, &UISystemShop::DrawPrize));
   advancedDraw->onClick.Add(Bind(this, &UISystemShop::AdvancedDraw));
   refresh->onClick.Add(Bind(this, &UISystemShop::RefreshShop));
   for (int i = 0; i < std::ssize(toggleArray); ++i) {
@@ -79,7 +79,7 @@ void UISystemShop::RemoveEventListners() {
 void UISystemShop::Show() {
   UIBase::Show();
   if (DrawShop::SecondsToRestock() == 0 && !prize) DrawShop::Restock();
-  const int tier = std::min<int>(DrawShop::FirstShownTier(), toggleArray.size());
+  const int tier = std::min(DrawShop::FirstShownTier(), static_cast<int>(toggleArray.size()));
   toggleArray[tier - 1]->SetOn(true);
   // The shop opens with wares on show even when no life has ended yet.
   ShowTier(tier, DrawShop::TierInfo(tier) != nullptr);
@@ -167,7 +167,7 @@ bool UISystemShop::CanDraw(const std::string& backpackFullMessage) const {
   return false;
 }
 
-void UISystemShop::Draw() {
+void UISystemShop::DrawPrize() {
   if (!CanDraw("系统背包位置不足，请先丢弃物品")) return;
   if (!PlayerDataManager::UseAtma(DrawShop::TierInfo(level)->Money)) {
     return UIManager::ShowAsynPopUp<UIGetSuolPopup>();

@@ -43,7 +43,8 @@ class UISystemShop : public FramedScreen {
   std::vector<int> GetIndexList() const;
   /// Tells the player when there is no room for a prize, or no prize.
   bool CanDraw(const std::string& backpackFullMessage) const;
-  void Draw();
+  /// Named apart from the component's `Draw`, which a plain `Draw()` would hide.
+  void DrawPrize();
   void StartDraw();
   /// Moves the light one step on.
   void Select();

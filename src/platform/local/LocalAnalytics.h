@@ -10,7 +10,7 @@ namespace qingya {
 /// file loses its older half. Nothing leaves the machine.
 class LocalAnalytics : public AnalyticsService {
  public:
-  static constexpr std::size_t kMostBytes = 128 * 1024;
+  static constexpr std::size_t kMostBytes = std::size_t{128} * 1024;
 
   void SetUp(const std::string& appKey, int platform) override;
   void Track(const std::string& event, const std::string& property, const std::string& value) override;

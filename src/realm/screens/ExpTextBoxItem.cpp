@@ -16,9 +16,9 @@ QINGYA_COMPONENT(ExpTextBoxItem);
 
 void ExpTextBoxItem::Load(LayoutReader& in) { QINGYA_FIND(in, btnGroup, ageTag, age, des); }
 
-void ExpTextBoxItem::Init(const std::string& text, const std::string& option, Action clickAction) {
+void ExpTextBoxItem::Init(const std::string& text, const std::string& option, const Action& clickAction) {
   des->SetText(StringExtension::ToConversionSpace(text));
-  if (!option.empty()) CreateOption(option, std::move(clickAction));
+  if (!option.empty()) CreateOption(option, clickAction);
 }
 
 void ExpTextBoxItem::Init(const TextBoxInfo& row) {
@@ -48,14 +48,14 @@ void ExpTextBoxItem::ShowRweard() {
   }
 }
 
-void ExpTextBoxItem::CreateOption(const std::string& text, Action clickAction) {
+void ExpTextBoxItem::CreateOption(const std::string& text, const Action& clickAction) {
   CreateOption(text, false, Bind(this, [this, clickAction] {
                  clickAction();
                  Recycle();
                }));
 }
 
-void ExpTextBoxItem::CreateOption(const std::string& text, bool isAd, Action clickAction) {
+void ExpTextBoxItem::CreateOption(const std::string& text, bool isAd, const Action& clickAction) {
   EventSystem::Broadcast(Const::Event_PauseDrama);
   btnGroup->SetActive(true);
   Loader().LoadObject<OptionAdItem>("ExperienceOptionItem", btnGroup, [=, this](OptionAdItem& button) {

@@ -17,15 +17,15 @@ class ExpTextBoxItem : public MonoBase {
  public:
   void Init(const TextBoxInfo& row);
   /// A box of plain text, with one button if there is an `option`.
-  void Init(const std::string& text, const std::string& option = {}, Action clickAction = {});
+  void Init(const std::string& text, const std::string& option = {}, const Action& clickAction = {});
   void Load(LayoutReader& in) override;
 
  private:
   void ShowOptions();
   void ShowRweard();
   /// An option that runs its action and lets the log go on.
-  void CreateOption(const std::string& text, Action clickAction);
-  void CreateOption(const std::string& text, bool isAd, Action clickAction);
+  void CreateOption(const std::string& text, const Action& clickAction);
+  void CreateOption(const std::string& text, bool isAd, const Action& clickAction);
   void Choose(const StoryOption& option);
   void Recycle();
 

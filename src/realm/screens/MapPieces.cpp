@@ -47,7 +47,7 @@ void MapNode::Init(const std::string& type) {
   icon->GetNode().SetY(Random::Range(-kScatterY, kScatterY));
 }
 
-void NodeColumnItem::Init(const std::vector<NodeMap::Cell>& cells, Action success) {
+void NodeColumnItem::Init(const std::vector<NodeMap::Cell>& cells, const Action& success) {
   for (const NodeMap::Cell& cell : cells) {
     Loader().LoadObject<MapNode>("mapNode", this,
                                  [this, type = cell.type, count = cells.size(), success](MapNode& node) {

@@ -41,7 +41,7 @@ class MapNode : public MonoBase {
 class NodeColumnItem : public MonoBase {
  public:
   /// `success` runs when every cell has its node.
-  void Init(const std::vector<NodeMap::Cell>& cells, Action success);
+  void Init(const std::vector<NodeMap::Cell>& cells, const Action& success);
   MapNode& At(int row) const { return *nodeItems[row]; }
 
  private:

@@ -24,7 +24,7 @@ void RealmNotice::Show() {
                  });
 }
 
-void RealmNotice::HealForVideo(VideoType placement, Action healed) {
+void RealmNotice::HealForVideo(VideoType placement, const Action& healed) {
   SDKManager::ShowVideo(placement, Bind(this, [healed] {
                           ExperienceGameDataManager::AddHp(ExperienceGameDataManager::GetMaxHp());
                           healed();

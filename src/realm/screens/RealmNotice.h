@@ -17,7 +17,7 @@ class RealmNotice : public UIBase {
 
  protected:
   /// After the video the hit points are full again, and `healed` runs.
-  void HealForVideo(VideoType placement, Action healed);
+  void HealForVideo(VideoType placement, const Action& healed);
 
  private:
   Ref<Node> awardGroup;

@@ -104,11 +104,12 @@ void UIExperience::CreateDramaItem(const TextBoxInfo& info) {
   AddTextBoxItem([info](ExpTextBoxItem& item) { item.Init(info); });
 }
 
-void UIExperience::CreateDramaItem(const std::string& des, const std::string& option, Action clickAction) {
+void UIExperience::CreateDramaItem(const std::string& des, const std::string& option,
+                                   const Action& clickAction) {
   AddTextBoxItem([=](ExpTextBoxItem& item) { item.Init(des, option, clickAction); });
 }
 
-void UIExperience::AddTextBoxItem(Callback<ExpTextBoxItem&> fill) {
+void UIExperience::AddTextBoxItem(const Callback<ExpTextBoxItem&>& fill) {
   ++boxesLoading;
   Loader().InstantiateObjectAsync<ExpTextBoxItem>("ExpTextBoxItem", textGroup,
                                                   [this, fill](ExpTextBoxItem& item) {
@@ -144,7 +145,7 @@ void UIExperience::UpdateAward() {
                  });
 }
 
-void UIExperience::Leave(Callback<const Action&> showNext) {
+void UIExperience::Leave(const Callback<const Action&>& showNext) {
   UIExperience* screen = UIManager::GetBase<UIExperience>();
   if (screen && std::exchange(screen->isLeaving, true)) return;
   UISwitch::Close([showNext] {

@@ -26,7 +26,8 @@ class UIExperience : public UIBase {
 
   void ContinueClick();
   void CreateDramaItem(const TextBoxInfo& info);
-  void CreateDramaItem(const std::string& des, const std::string& option = {}, Action clickAction = {});
+  void CreateDramaItem(const std::string& des, const std::string& option = {},
+                       const Action& clickAction = {});
   UIExperienceMap& Map() const { return *map; }
 
   void Show() override;
@@ -40,14 +41,14 @@ class UIExperience : public UIBase {
 
  private:
   /// `showNext` shows the next screen and then runs its argument.
-  static void Leave(Callback<const Action&> showNext);
+  static void Leave(const Callback<const Action&>& showNext);
 
   void ForEachListener(void (*apply)(int id, const EventHandler& handler));
   bool CanContinue() const;
   void SetCanContinue(bool canContinue);
   void ContinueDrama() { SetCanContinue(true); }
   void PauseDrama() { SetCanContinue(false); }
-  void AddTextBoxItem(Callback<ExpTextBoxItem&> fill);
+  void AddTextBoxItem(const Callback<ExpTextBoxItem&>& fill);
   void ScrollChanged(Vec2 position);
   void UpdateRole();
   void UpdateBuff();

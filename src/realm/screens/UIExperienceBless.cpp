@@ -93,7 +93,8 @@ void UIExperienceBless::Sure() {
   const GameItemPtr blessing = selectItem->Info();
   if (!blessing) return;
   ExperienceGameDataManager::AddBlessBuff(blessing);
-  if (blessing->blessData->type != ExperienceGameDataManager::Data().skillTypeID) return Hide();
+  const auto& bless = blessing->blessData;
+  if (!bless || bless->type != ExperienceGameDataManager::Data().skillTypeID) return Hide();
 
   ad->SetActive(false);
   sure->SetActive(false);

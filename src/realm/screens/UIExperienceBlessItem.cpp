@@ -57,7 +57,7 @@ void UIExperienceBlessItem::ShowLook(int quality, const std::string& iconName, c
   name->SetColor(StringExtension::ToColor(look->MjColor));
 }
 
-void UIExperienceBlessItem::TurnOver(GameItemPtr offer) {
+void UIExperienceBlessItem::TurnOver(const GameItemPtr& offer) {
   info = nullptr;
   ScaleTo(0);
   anim.OnComplete([this, offer] {

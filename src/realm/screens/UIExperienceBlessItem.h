@@ -19,7 +19,7 @@ class UIExperienceBlessItem : public MonoBase {
   const GameItemPtr& Info() const { return info; }
 
   /// Shrinks away and comes back with `offer`, or stays away without one.
-  void TurnOver(GameItemPtr offer);
+  void TurnOver(const GameItemPtr& offer);
   /// Marks the card, and lets it stand a little larger than the others.
   void SetSelected(bool isSelected);
   void ShowRefresh(bool isShown) { refresh->SetActive(isShown); }

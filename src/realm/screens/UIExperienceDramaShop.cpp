@@ -31,8 +31,9 @@ void ExperienceShopItem::SetPrice(int listPrice) {
 }
 
 void ExperienceShopItem::Benediction() {
-  typeIcon->SetActive(true);
-  Loader().SetImageIcon(typeIcon, FactionIcon(info->blessData->type));
+  const auto& bless = info->blessData;
+  typeIcon->SetActive(bless.has_value());
+  if (bless) Loader().SetImageIcon(typeIcon, FactionIcon(bless->type));
 }
 
 void ExperienceShopItem::ShowInfo() {

@@ -415,11 +415,13 @@ TEST_F(Saving, AProcessKilledWhileSavingLeavesEveryRecordReadable) {
     RestartEngine();
     const pid_t writer = fork();
     ASSERT_NE(writer, -1);
-    if (writer == 0) alarm(10);  // It must not outlive a test that fails to kill it.
-    while (writer == 0) {
-      GameDataManager::AddAge(1);
-      AddCrystals(1);
-      SaveManager::Save();
+    if (writer == 0) {
+      alarm(10);  // It must not outlive a test that fails to kill it.
+      for (;;) {
+        GameDataManager::AddAge(1);
+        AddCrystals(1);
+        SaveManager::Save();
+      }
     }
     usleep(1000 + 370 * round);
     kill(writer, SIGKILL);
