@@ -30,9 +30,9 @@ TEST_F(Layouts, AFaultIsReportedWithItsFileAndLineAndBuildsNothing) {
 }
 
 TEST_F(Layouts, AMissingPictureIsReportedWithItsFileAndLineAndTheRestIsBuilt) {
-  const Node* built =
+  const Node* layout =
       Build("<Node>\n<Image name='picture' sprite='nowhere'/><Text name='label' text='在'/></Node>");
-  ASSERT_NE(built, nullptr);
+  ASSERT_NE(layout, nullptr);
   EXPECT_TRUE(TakeError(".xml:2: there is no sprite \"nowhere\""));
   EXPECT_FALSE(Get<Image>("picture").GetSprite());
   EXPECT_EQ(Player::TextOf("label"), "在");

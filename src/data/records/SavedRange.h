@@ -17,7 +17,7 @@ namespace qingya {
 /// The note is a warning, not an error: the save was readable, the rest of it is kept, and play goes on.
 class SavedRange {
  public:
-  explicit SavedRange(std::string_view record) : record(record) {}
+  explicit SavedRange(std::string_view recordName) : record(recordName) {}
 
   template <class Number>
   void Keep(std::string_view field, Number& value, Number low, Number high) const {
