@@ -20,16 +20,16 @@ float StepOver(float seconds) { return 1 / (seconds * MixBus::kSampleRate); }
 }  // namespace
 
 std::optional<Clip> LoadClip(const std::string& path) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec stored{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &stored, &bytes, &length)) {
     Log::Error("{}: {}", path, SDL_GetError());
     return std::nullopt;
   }
   SDL_AudioCVT conversion{};
-  const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
-                                       MixBus::kSampleRate);
+  const int needed = SDL_BuildAudioCVT(&conversion, stored.format, stored.channels, stored.freq, AUDIO_S16SYS,
+                                       2, MixBus::kSampleRate);
   std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, conversion.len_mult));
   std::memcpy(buffer.data(), bytes, length);
   SDL_FreeWAV(bytes);

@@ -22,7 +22,7 @@ void SetListener(Listener listener);
 
 /// Appends warnings and errors to this file, with the time, for a player to send. Past `capBytes` the older
 /// half is dropped. An empty path stops it; a file that cannot be written is skipped quietly.
-void SetFile(std::string path, std::size_t capBytes = 256 * 1024);
+void SetFile(std::string path, std::size_t capBytes = std::size_t{256} * 1024);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
