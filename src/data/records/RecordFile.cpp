@@ -253,7 +253,7 @@ Found Read(std::string_view name, const std::function<void(std::string_view text
     return Found::Unreachable;
   }
   Log::Warning("{}存档的原文件另存为 {}", name, copy->string());
-  TellPlayer(fmt::format("存档 {}.dat 读取错误，已重置该存档。\n原文件已另存为 {}\n（位于 {}）", name,
+  TellPlayer(fmt::format("{}.dat 读取错误，已重置该存档。\n原文件已另存为 {}\n（位于 {}）", name,
                          copy->filename().string(), Folder()));
   return Found::Damage;
 }
