@@ -7,8 +7,6 @@
 
 namespace qingya::synth {
 
-using Stereo = std::array<Samples, 2>;
-
 /// Plays the score. The result is exactly as long as the score says, and its loudest sample is the score's
 /// peak.
 Stereo Render(const Score& score);

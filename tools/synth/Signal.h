@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -12,6 +13,7 @@ constexpr int kSampleRate = 32000;
 constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
 using Samples = std::vector<float>;
+using Stereo = std::array<Samples, 2>;
 
 inline size_t SampleCount(double seconds) { return static_cast<size_t>(std::lround(seconds * kSampleRate)); }
 
