@@ -25,6 +25,7 @@
 #include "life/screens/UIMainPanel.h"
 #include "life/screens/UIMessage.h"
 #include "life/screens/UIRoleProperty.h"
+#include "life/screens/UISaveNotice.h"
 #include "life/screens/UISetting.h"
 #include "life/screens/UISwitch.h"
 #include "meta/screens/CurrencyOfferPopup.h"
@@ -191,6 +192,10 @@ void Photographer::TourHome() {
   Visit<UIDesktopPopup>();
   Visit<UIGetSuolPopup>();
   Visit<UISwitch>();
+  Visit<UISaveNotice>([](UISaveNotice& notice) {
+    notice.Init(
+        "GameData.dat 读取错误，已重置该存档。\n原文件已另存为 GameData.dat.1.bad\n（位于存档文件夹）");
+  });
   Show<UILoadTips>();
   UIManager::HideUI<UILoadTips>();
   Visit<UISystemShop>();
