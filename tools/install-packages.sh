@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-lxgw-wenkai libunibreak-dev
-  libpugixml-dev libcsv-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libbenchmark-dev
+  libpugixml-dev libcsv-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libebur128-dev libbenchmark-dev
   "$@"
 )
 

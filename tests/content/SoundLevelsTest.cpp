@@ -1,3 +1,4 @@
+#include <ebur128.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/MixBus.h"
 #include "support/EngineTest.h"
-#include "synth/Loudness.h"
 
 namespace qingya {
 namespace {
@@ -18,8 +18,10 @@ namespace fs = std::filesystem;
 constexpr double kMusicSpread = 1;
 /// How far under the effects' median the button click may lie, so that it is heard over the music.
 constexpr double kEffectsBelowMedian = 4;
-/// The length that loudness meters call short-term, long enough to hold a whole short effect.
-constexpr std::size_t kShortTermFrames = MixBus::kSampleRate * 2 / 5;
+/// The window of a loudness meter's momentary reading, long enough to hold a whole short effect.
+constexpr std::size_t kMomentFrames = MixBus::kSampleRate * 2 / 5;
+/// What a meter reads for silence; quieter readings count as this.
+constexpr double kSilence = -70;
 
 std::vector<std::string> KeysIn(const std::string& folder) {
   std::vector<std::string> keys;
@@ -30,30 +32,46 @@ std::vector<std::string> KeysIn(const std::string& folder) {
   return keys;
 }
 
-synth::Stereo Rendered(const std::string& key) {
-  const std::optional<Clip> clip = LoadClip(Assets::Instance().PathOf(AssetKind::Sound, key));
-  synth::Stereo sound;
-  if (!clip) return sound;
-  for (std::size_t i = 0; i < clip->Frames(); ++i) {
-    for (std::size_t side = 0; side < 2; ++side) sound[side].push_back(clip->samples[2 * i + side] / 32768.f);
+/// A loudness meter over 16-bit stereo at the mix's rate; it reads in LUFS.
+class Meter {
+ public:
+  explicit Meter(int mode) : state(ebur128_init(2, MixBus::kSampleRate, mode)) {}
+  ~Meter() { ebur128_destroy(&state); }
+  Meter(const Meter&) = delete;
+  Meter& operator=(const Meter&) = delete;
+
+  void Add(std::span<const std::int16_t> samples) {
+    EXPECT_EQ(ebur128_add_frames_short(state, samples.data(), samples.size() / 2), EBUR128_SUCCESS);
   }
-  return sound;
+  /// The gated loudness of all that was added.
+  double Integrated() { return Read(ebur128_loudness_global); }
+  /// The loudness of the last 400 ms added.
+  double Momentary() { return Read(ebur128_loudness_momentary); }
+
+ private:
+  double Read(int (*reading)(ebur128_state*, double*)) {
+    double loudness = kSilence;
+    EXPECT_EQ(reading(state, &loudness), EBUR128_SUCCESS);
+    return std::max(loudness, kSilence);
+  }
+
+  ebur128_state* state;
+};
+
+std::optional<Clip> Rendered(const std::string& key) {
+  return LoadClip(Assets::Instance().PathOf(AssetKind::Sound, key));
 }
 
-/// The loudest short-term window, for a sound too short to be gated as a whole.
-double LoudestWindow(const synth::Stereo& sound) {
-  double loudest = -70;
-  const std::size_t length = sound[0].size();
-  const std::size_t hop = kShortTermFrames / 4;
-  for (std::size_t first = 0; first == 0 || first + kShortTermFrames <= length; first += hop) {
-    synth::Stereo window;
-    for (std::size_t side = 0; side < 2; ++side) {
-      const auto begin = sound[side].begin() + static_cast<std::ptrdiff_t>(first);
-      window[side].assign(begin,
-                          begin + static_cast<std::ptrdiff_t>(std::min(kShortTermFrames, length - first)));
-      window[side].resize(kShortTermFrames);
-    }
-    loudest = std::max(loudest, synth::Loudness(window));
+/// The loudest momentary reading, for a sound too short to be gated as a whole: one that is shorter than the
+/// meter's window is heard with silence after it.
+double LoudestMoment(Clip clip) {
+  clip.samples.resize(std::max(clip.samples.size(), 2 * kMomentFrames));
+  Meter meter(EBUR128_MODE_M);
+  double loudest = kSilence;
+  const std::size_t hop = kMomentFrames / 4;
+  for (std::size_t first = 0; first + hop <= clip.Frames(); first += hop) {
+    meter.Add(std::span(clip.samples).subspan(2 * first, 2 * hop));
+    if (first + hop >= kMomentFrames) loudest = std::max(loudest, meter.Momentary());
   }
   return loudest;
 }
@@ -63,9 +81,11 @@ class SoundLevels : public EngineTest {};
 TEST_F(SoundLevels, EveryMusicIsAsLoudAsTheOthers) {
   std::vector<std::pair<double, std::string>> levels;
   for (const std::string& key : KeysIn("music")) {
-    const synth::Stereo sound = Rendered(key);
-    ASSERT_FALSE(sound[0].empty()) << key;
-    levels.emplace_back(synth::Loudness(sound), key);
+    const std::optional<Clip> sound = Rendered(key);
+    ASSERT_TRUE(sound) << key;
+    Meter meter(EBUR128_MODE_I);
+    meter.Add(sound->samples);
+    levels.emplace_back(meter.Integrated(), key);
   }
   ASSERT_GE(levels.size(), 2u);
   const auto [quietest, loudest] = std::ranges::minmax(levels);
@@ -76,9 +96,9 @@ TEST_F(SoundLevels, EveryMusicIsAsLoudAsTheOthers) {
 TEST_F(SoundLevels, TheButtonClickIsNearlyAsLoudAsTheOtherEffects) {
   std::vector<std::pair<double, std::string>> levels;
   for (const std::string& key : KeysIn("effects")) {
-    const synth::Stereo sound = Rendered(key);
-    ASSERT_FALSE(sound[0].empty()) << key;
-    levels.emplace_back(LoudestWindow(sound), key);
+    const std::optional<Clip> sound = Rendered(key);
+    ASSERT_TRUE(sound) << key;
+    levels.emplace_back(LoudestMoment(*sound), key);
   }
   std::ranges::sort(levels);
   const double median = levels[levels.size() / 2].first;

@@ -1,8 +1,10 @@
 #include "Mixdown.h"
 
-#include "Loudness.h"
+#include <ebur128.h>
 
+#include <memory>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 namespace qingya::synth {
@@ -15,6 +17,25 @@ constexpr float kHallSeconds = 2.2f;
 constexpr float kUnevenness = 0.1f;
 /// The most a sound levelled by loudness may reach, so that nothing clips.
 constexpr float kLoudestPeak = 0.9f;
+
+/// The loudness in LUFS, as a loudness meter measures it: weighted for the ear and gated, so that silence and
+/// the quiet passages of a sound do not pull it down. Silence counts as -70.
+double Loudness(const Stereo& mix) {
+  const std::unique_ptr<ebur128_state, void (*)(ebur128_state*)> meter(
+      ebur128_init(mix.size(), kSampleRate, EBUR128_MODE_I),
+      [](ebur128_state* state) { ebur128_destroy(&state); });
+  if (!meter) throw std::runtime_error("no memory for the loudness meter");
+  Samples frames;
+  frames.reserve(mix.size() * mix[0].size());
+  for (size_t i = 0; i < mix[0].size(); ++i) {
+    for (const Samples& side : mix) frames.push_back(side[i]);
+  }
+  double loudness = -70;
+  if (ebur128_add_frames_float(meter.get(), frames.data(), mix[0].size()) != EBUR128_SUCCESS ||
+      ebur128_loudness_global(meter.get(), &loudness) != EBUR128_SUCCESS)
+    throw std::runtime_error("the loudness meter failed");
+  return std::max(loudness, -70.0);
+}
 
 void AddPlayer(const Player& player, Noise& noise, Stereo& mix) {
   const float angle = (player.pan + 1) * kTurn / 8;
