@@ -69,7 +69,8 @@ void AudioManager::ResumeBGM(const std::string& stopped) {
 }
 
 void AudioManager::UnloadMusic(const std::string& name) {
-  // Music is streamed, so only the one that plays holds anything.
+  // The sound device keeps each music that it has decoded, so that the next change to it costs no frame; only
+  // the one that plays is stopped.
   if (name != Mixer::Instance().Music()) return;
   Mixer::Instance().StopMusic();
   if (name == Instance().nowBGM) Instance().nowBGM.clear();

@@ -1,7 +1,13 @@
 #include "engine/audio/MixBus.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -12,6 +18,8 @@ namespace {
 
 constexpr int kFullScale = 32767;
 constexpr auto kCeilingSample = static_cast<int>(MixBus::kCeiling * kFullScale) + 1;
+/// A music fades along a quarter sine, at most this much steeper than a straight line.
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 
 std::size_t Frames(float seconds) { return static_cast<std::size_t>(seconds * MixBus::kSampleRate); }
 
@@ -39,32 +47,34 @@ int LargestStep(const std::vector<std::int16_t>& output) {
 struct CutShort {
   const char* what;
   float fadeSeconds;
+  /// How much steeper than a straight line the fade may get at its steepest.
+  float steepness;
   /// Starts the sound or sounds, of which the bus then cuts one short, leaving what the rest sum to.
   int (*start)(MixBus& bus);
   void (*cut)(MixBus& bus);
 };
 
 const CutShort kCuts[] = {
-    {"stopping the music", MixBus::kMusicFadeSeconds,
+    {"stopping the music", MixBus::kMusicFadeSeconds, kQuarterTurn,
      [](MixBus& bus) {
-       bus.PlayMusic(Level(16000));
+       bus.PlayMusic(Level(16000), 1);
        return 0;
      },
      [](MixBus& bus) { bus.StopMusic(); }},
-    {"replacing the music", MixBus::kMusicFadeSeconds,
+    {"replacing the music", MixBus::kMusicFadeSeconds, kQuarterTurn,
      [](MixBus& bus) {
-       bus.PlayMusic(Level(16000));
+       bus.PlayMusic(Level(16000), 1);
        return -9000;
      },
-     [](MixBus& bus) { bus.PlayMusic(Level(-9000)); }},
-    {"stopping the effects", MixBus::kEffectFadeSeconds,
+     [](MixBus& bus) { bus.PlayMusic(Level(-9000), 1); }},
+    {"stopping the effects", MixBus::kEffectFadeSeconds, 1,
      [](MixBus& bus) {
        bus.PlayEffect(Level(16000), 1);
        bus.PlayEffect(Level(6000), 1);
        return 0;
      },
      [](MixBus& bus) { bus.StopEffects(); }},
-    {"a seventeenth effect taking the oldest one's place", MixBus::kEffectFadeSeconds,
+    {"a seventeenth effect taking the oldest one's place", MixBus::kEffectFadeSeconds, 1,
      [](MixBus& bus) {
        bus.PlayEffect(Level(9000), 1);
        for (int i = 1; i < 16; ++i) bus.PlayEffect(Level(300), 1);
@@ -82,21 +92,122 @@ TEST(MixBus, SoundCutShortFadesInsteadOfStoppingDead) {
     cut.cut(bus);
     const std::vector<std::int16_t> fading = Play(bus, cut.fadeSeconds);
     // A dead stop would move the whole difference in one sample; a fade spreads it over its length.
-    const auto fadeFrames = static_cast<int>(Frames(cut.fadeSeconds));
-    EXPECT_LE(LargestStep(fading), std::abs(before - rest) / fadeFrames + 2);
+    const auto fadeFrames = static_cast<float>(Frames(cut.fadeSeconds));
+    EXPECT_LE(LargestStep(fading),
+              cut.steepness * static_cast<float>(std::abs(before - rest)) / fadeFrames + 2);
     EXPECT_EQ(Play(bus, 0.1f).back(), rest) << "the rest sounds on, and the limiter leaves it alone";
   }
 }
 
-TEST(MixBus, NewMusicFadesInWhileTheOldFadesOut) {
+/// Noise of its own for each seed, as unrelated to another seed's as two tracks are to each other.
+std::shared_ptr<const Clip> Noise(unsigned seed) {
+  std::minstd_rand random(seed);
+  std::uniform_int_distribution<int> sample(-8000, 8000);
+  Clip clip;
+  clip.samples.resize(2 * Frames(2));
+  for (std::int16_t& value : clip.samples) value = static_cast<std::int16_t>(sample(random));
+  return std::make_shared<const Clip>(std::move(clip));
+}
+
+/// The mean power of interleaved samples, in decibels of full scale.
+double Decibels(std::span<const std::int16_t> samples) {
+  double total = 0;
+  for (const std::int16_t sample : samples) total += static_cast<double>(sample) * sample;
+  return 10 * std::log10(total / static_cast<double>(samples.size()) / (double{kFullScale} * kFullScale));
+}
+
+TEST(MixBus, NewMusicFadesInWhileTheOldFadesOutAsLoudAsEither) {
   MixBus bus(16);
-  bus.PlayMusic(Level(16000));
-  Play(bus, 1);
-  bus.PlayMusic(Level(16000));
+  bus.PlayMusic(Noise(1), 1);
+  Play(bus, 0.5f);
+  const double before = Decibels(Play(bus, 0.5f));
+  bus.PlayMusic(Noise(2), 1);
   const std::vector<std::int16_t> crossing = Play(bus, MixBus::kMusicFadeSeconds);
-  const auto [quietest, loudest] = std::minmax_element(crossing.begin(), crossing.end());
-  EXPECT_NEAR(*quietest, 16000, 3) << "no gap of silence between the two";
-  EXPECT_NEAR(*loudest, 16000, 3);
+  // Over each 50 ms of the crossing; a straight fade would dip by 3 dB half-way.
+  const std::size_t stretch = 2 * Frames(0.05f);
+  std::vector<double> dips;
+  for (std::size_t at = 0; at + stretch <= crossing.size(); at += stretch)
+    dips.push_back(Decibels(std::span(crossing).subspan(at, stretch)) - before);
+  ASSERT_EQ(dips.size(), 8u);
+  EXPECT_TRUE(std::ranges::all_of(dips, [](double dip) { return std::abs(dip) < 0.5; }))
+      << fmt::format("{:.1f}", fmt::join(dips, " "));
+}
+
+struct VolumeChange {
+  const char* what;
+  void (*start)(MixBus& bus);
+  void (*set)(MixBus& bus, float volume);
+};
+
+const VolumeChange kVolumeChanges[] = {
+    {"music", [](MixBus& bus) { bus.PlayMusic(Level(16000), 1); },
+     [](MixBus& bus, float volume) { bus.SetMusicVolume(volume); }},
+    {"effects", [](MixBus& bus) { bus.PlayEffect(Level(16000), 1); },
+     [](MixBus& bus, float volume) { bus.SetEffectsVolume(volume); }},
+};
+
+TEST(MixBus, VolumeChangeIsSpreadOverTheNextBuffer) {
+  constexpr std::size_t kBufferFrames = 1024;
+  for (const VolumeChange& change : kVolumeChanges) {
+    SCOPED_TRACE(change.what);
+    MixBus bus(16);
+    change.start(bus);
+    const std::int16_t before = Play(bus, 0.5f).back();
+    ASSERT_EQ(before, 16000);
+    change.set(bus, 0.25f);
+    std::vector<std::int16_t> ramp(2 * (kBufferFrames + 1), before);
+    bus.Mix(std::span(ramp).subspan(2));
+    // At once, the whole difference would be one step; spread over the buffer, each frame takes its share.
+    // The limiter's look-ahead delays the end of the ramp by a few frames.
+    EXPECT_LE(LargestStep(ramp), 12000 / kBufferFrames + 2);
+    EXPECT_NEAR(ramp.back(), 4000, 12000 * (MixBus::kLookAheadFrames + 1) / kBufferFrames);
+    EXPECT_EQ(Play(bus, 0.1f).back(), 4000);
+  }
+}
+
+/// A sine of the given pitch and share of full scale, on both sides. Whole periods, so that it loops
+/// smoothly.
+std::shared_ptr<const Clip> Tone(int hertz, double amplitude, float seconds) {
+  Clip clip;
+  clip.samples.resize(2 * Frames(seconds));
+  for (std::size_t i = 0; i < clip.Frames(); ++i) {
+    const double phase = 2 * std::numbers::pi * hertz * static_cast<double>(i) / MixBus::kSampleRate;
+    clip.samples[2 * i] = clip.samples[2 * i + 1] =
+        static_cast<std::int16_t>(std::lround(amplitude * kFullScale * std::sin(phase)));
+  }
+  return std::make_shared<const Clip>(std::move(clip));
+}
+
+/// The power at one pitch of the left side, which the samples must hold whole periods of.
+double PowerAt(std::span<const std::int16_t> samples, int hertz) {
+  double real = 0;
+  double imaginary = 0;
+  for (std::size_t i = 0; 2 * i < samples.size(); ++i) {
+    const double phase = 2 * std::numbers::pi * hertz * static_cast<double>(i) / MixBus::kSampleRate;
+    real += samples[2 * i] * std::cos(phase);
+    imaginary += samples[2 * i] * std::sin(phase);
+  }
+  return real * real + imaginary * imaginary;
+}
+
+TEST(MixBus, LimiterTurnsALoudBurstDownWithoutChangingTheToneUnderIt) {
+  constexpr int kPitch = 1000;
+  MixBus bus(16);
+  bus.PlayMusic(Tone(kPitch, 0.6, 2), 1);
+  Play(bus, 0.5f);
+  // Together they reach 1.25 of full scale.
+  bus.PlayEffect(Tone(2 * kPitch, 0.8, 0.5f), 1);
+  const std::vector<std::int16_t> burst = Play(bus, 0.3f);
+  EXPECT_LE(std::abs(std::ranges::max(burst, {}, [](std::int16_t sample) { return std::abs(sample); })),
+            kCeilingSample);
+  // 32 whole periods of the tone, once the limiter has settled. Cutting each sample at the ceiling would
+  // flatten the peaks, which adds every multiple of the tone's pitch beyond the two that sound.
+  const auto settled = std::span(burst).last(std::size_t{2} * 1024);
+  const double sounding = PowerAt(settled, kPitch) + PowerAt(settled, 2 * kPitch);
+  double added = 0;
+  for (int multiple = 3; multiple * kPitch < MixBus::kSampleRate / 2; ++multiple)
+    added += PowerAt(settled, multiple * kPitch);
+  EXPECT_LT(10 * std::log10(added / sounding), -50);
 }
 
 /// The loudest overlaps in the game: an effect over the music, or two in the same frame.
@@ -156,8 +267,7 @@ TEST_F(LoudestOverlaps, StayUnderFullScaleWhenTheirPeaksMeet) {
     EXPECT_GT(unlimited, 1) << "without the limiter it would clip";
 
     MixBus bus(16);
-    bus.SetMusicVolume(kMusicRowVolume);
-    bus.PlayMusic(music);
+    bus.PlayMusic(music, kMusicRowVolume);
     std::vector<std::int16_t> output(2 * lead);
     bus.Mix(output);
     for (const auto& effect : effects) bus.PlayEffect(effect, 1);

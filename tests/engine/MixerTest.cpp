@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/system/Application.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +58,29 @@ TEST_F(SoundDevice, BothCategoriesTurnedDownGiveSilence) {
   mixer.SetVolume(AudioType::SFX, 0);
   mixer.PlayMusic("home", 1);
   mixer.PlayEffect("win", 1);
+  EXPECT_FALSE(IsAudible());
+}
+
+TEST_F(SoundDevice, MusicStoppedBeforeItIsDecodedNeverStarts) {
+  mixer.PlayMusic("home", 1);
+  mixer.StopMusic();
+  EXPECT_FALSE(IsAudible());
+}
+
+TEST_F(SoundDevice, MusicThatCannotBeDecodedIsLoggedAndGivesSilence) {
+  const std::string broken = dataFolder + "/broken.wav";
+  std::ofstream(broken) << "RIFF, and nothing after";
+  const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
+  ASSERT_TRUE(device);
+  device->PlayMusic(broken, 1);
+  // The decoding thread does not log; the game's thread tells of the failure at its next call.
+  bool isLogged = false;
+  for (int tries = 0; tries < 500 && !isLogged; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    device->SetMusicVolume(1);
+    isLogged = TakeError("broken.wav");
+  }
+  EXPECT_TRUE(isLogged);
   EXPECT_FALSE(IsAudible());
 }
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/system/Log.h"
 
 namespace qingya {
@@ -59,7 +62,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
     device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device->id != 0) {
       SDL_PauseAudioDevice(device->id, 0);
-      return device;
+      device->decoder = SDL_CreateThread(DecodeMusic, "music decoder", device.get());
+      if (device->decoder) return device;
+      Log::Info("no thread to decode music: {}", SDL_GetError());
+      SDL_CloseAudioDevice(std::exchange(device->id, 0));
     }
     Log::Info("no sound device: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -75,6 +81,14 @@ AudioDevice::AudioDevice() : bus(kEffectVoices) {}
 AudioDevice::~AudioDevice() {
   StopMusic();
   StopEffects();
+  if (decoder) {
+    {
+      const std::scoped_lock guard(musicGuard);
+      isClosing = true;
+    }
+    hasWork.notify_one();
+    SDL_WaitThread(decoder, nullptr);
+  }
   for (const Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < kLongestCloseMilliseconds;) {
     {
       const Lock lock(*this);
@@ -91,15 +105,10 @@ void AudioDevice::Fill(void* device, unsigned char* stream, int bytes) {
       {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
-void AudioDevice::PlayEffect(const std::string& path, float volume) {
-  std::shared_ptr<const Clip>& clip = effects[path];
-  if (!clip) {
-    std::optional<Clip> loaded = LoadClip(path);
-    if (!loaded) return;
-    clip = std::make_shared<const Clip>(std::move(*loaded));
-  }
+void AudioDevice::PlayEffect(std::shared_ptr<const Clip> clip, float volume) {
+  ReportFailures();
   const Lock lock(*this);
-  bus.PlayEffect(clip, volume);
+  bus.PlayEffect(std::move(clip), volume);
 }
 
 void AudioDevice::StopEffects() {
@@ -108,25 +117,74 @@ void AudioDevice::StopEffects() {
 }
 
 void AudioDevice::SetEffectsVolume(float volume) {
+  ReportFailures();
   const Lock lock(*this);
   bus.SetEffectsVolume(volume);
 }
 
-void AudioDevice::PlayMusic(const std::string& path) {
-  std::optional<Clip> loaded = LoadClip(path);
-  const Lock lock(*this);
-  if (!loaded) return bus.StopMusic();
-  bus.PlayMusic(std::make_shared<const Clip>(std::move(*loaded)));
+void AudioDevice::PlayMusic(const std::string& path, float volume) {
+  ReportFailures();
+  const std::scoped_lock guard(musicGuard);
+  if (const auto decoded = musics.find(path); decoded != musics.end()) {
+    awaited.clear();
+    return StartMusic(decoded->second, volume);
+  }
+  awaited = path;
+  awaitedVolume = volume;
+  if (std::ranges::find(toDecode, path) != toDecode.end()) return;
+  toDecode.push_back(path);
+  hasWork.notify_one();
 }
 
 void AudioDevice::StopMusic() {
+  {
+    const std::scoped_lock guard(musicGuard);
+    awaited.clear();
+  }
   const Lock lock(*this);
   bus.StopMusic();
 }
 
 void AudioDevice::SetMusicVolume(float volume) {
+  ReportFailures();
   const Lock lock(*this);
   bus.SetMusicVolume(volume);
+}
+
+int AudioDevice::DecodeMusic(void* device) {
+  AudioDevice& self = *static_cast<AudioDevice*>(device);
+  std::unique_lock guard(self.musicGuard);
+  while (true) {
+    self.hasWork.wait(guard, [&self] { return self.isClosing || !self.toDecode.empty(); });
+    if (self.isClosing) return 0;
+    const std::string path = self.toDecode.front();
+    guard.unlock();
+    std::string error;
+    std::optional<Clip> decoded = DecodeClip(path, error);
+    std::shared_ptr<const Clip> clip = decoded ? std::make_shared<const Clip>(std::move(*decoded)) : nullptr;
+    guard.lock();
+    self.toDecode.pop_front();
+    if (!clip) self.failures.push_back(std::move(error));
+    self.musics[path] = clip;
+    if (self.awaited != path) continue;
+    self.awaited.clear();
+    self.StartMusic(clip, self.awaitedVolume);
+  }
+}
+
+void AudioDevice::StartMusic(const std::shared_ptr<const Clip>& clip, float volume) {
+  const Lock lock(*this);
+  if (!clip) return bus.StopMusic();
+  bus.PlayMusic(clip, volume);
+}
+
+void AudioDevice::ReportFailures() {
+  std::vector<std::string> reported;
+  {
+    const std::scoped_lock guard(musicGuard);
+    reported = std::exchange(failures, {});
+  }
+  for (const std::string& failure : reported) Log::Error("{}", failure);
 }
 
 }  // namespace qingya

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "engine/system/Log.h"
 
@@ -15,16 +16,18 @@ constexpr float kFullScale = 32768;
 /// The limiter lets go over this long once a peak has passed; faster would be heard as pumping.
 constexpr float kReleaseSeconds = 0.15f;
 
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+
 float StepOver(float seconds) { return 1 / (seconds * MixBus::kSampleRate); }
 
 }  // namespace
 
-std::optional<Clip> LoadClip(const std::string& path) {
+std::optional<Clip> DecodeClip(const std::string& path, std::string& error) {
   SDL_AudioSpec stored{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
   if (!SDL_LoadWAV(path.c_str(), &stored, &bytes, &length)) {
-    Log::Error("{}: {}", path, SDL_GetError());
+    error = fmt::format("{}: {}", path, SDL_GetError());
     return std::nullopt;
   }
   SDL_AudioCVT conversion{};
@@ -36,7 +39,7 @@ std::optional<Clip> LoadClip(const std::string& path) {
   conversion.buf = buffer.data();
   conversion.len = static_cast<int>(length);
   if (needed < 0 || (needed > 0 && SDL_ConvertAudio(&conversion) != 0)) {
-    Log::Error("{}: {}", path, SDL_GetError());
+    error = fmt::format("{}: {}", path, SDL_GetError());
     return std::nullopt;
   }
   const auto size = static_cast<std::size_t>(needed > 0 ? conversion.len_cvt : conversion.len);
@@ -44,6 +47,17 @@ std::optional<Clip> LoadClip(const std::string& path) {
   clip.samples.resize(size / sizeof(std::int16_t) / 2 * 2);
   std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(std::int16_t));
   return clip;
+}
+
+std::optional<Clip> LoadClip(const std::string& path) {
+  std::string error;
+  std::optional<Clip> clip = DecodeClip(path, error);
+  if (!clip) Log::Error("{}", error);
+  return clip;
+}
+
+float Seconds(const Clip& clip) {
+  return static_cast<float>(clip.Frames()) / static_cast<float>(MixBus::kSampleRate);
 }
 
 void MixBus::Voice::FadeOut(float seconds) { step = std::min(step, -StepOver(seconds)); }
@@ -75,21 +89,31 @@ void MixBus::StopEffects() {
   for (Voice& voice : effects) voice.FadeOut(kEffectFadeSeconds);
 }
 
-void MixBus::PlayMusic(std::shared_ptr<const Clip> clip) {
+void MixBus::PlayMusic(std::shared_ptr<const Clip> clip, float volume) {
   StopMusic();
   if (!clip || clip->Frames() == 0) return;
   // Music comes in gently as well: a loop begins with its own tail ringing.
-  music.push_back(
-      Voice{.clip = std::move(clip), .isLoop = true, .level = 0, .step = StepOver(kMusicFadeSeconds)});
+  music.push_back(Voice{.clip = std::move(clip),
+                        .isLoop = true,
+                        .volume = std::clamp(volume, 0.f, 1.f),
+                        .level = 0,
+                        .step = StepOver(kMusicFadeSeconds),
+                        .isPowerFade = true});
 }
 
 void MixBus::StopMusic() {
   for (Voice& voice : music) voice.FadeOut(kMusicFadeSeconds);
 }
 
-void MixBus::SetMusicVolume(float volume) { musicVolume = std::clamp(volume, 0.f, 1.f); }
+void MixBus::SetMusicVolume(float volume) {
+  musicVolume = std::clamp(volume, 0.f, 1.f);
+  if (!IsAnyPlaying(music)) appliedMusicVolume = musicVolume;
+}
 
-void MixBus::SetEffectsVolume(float volume) { effectsVolume = std::clamp(volume, 0.f, 1.f); }
+void MixBus::SetEffectsVolume(float volume) {
+  effectsVolume = std::clamp(volume, 0.f, 1.f);
+  if (!IsAnyPlaying(effects)) appliedEffectsVolume = effectsVolume;
+}
 
 void MixBus::ReleaseEnded() {
   std::erase_if(music, [](const Voice& voice) { return voice.hasEnded; });
@@ -98,10 +122,10 @@ void MixBus::ReleaseEnded() {
   }
 }
 
-bool MixBus::IsSilent() const {
-  const auto isPlaying = [](const Voice& voice) { return voice.IsPlaying(); };
-  return std::none_of(music.begin(), music.end(), isPlaying) &&
-         std::none_of(effects.begin(), effects.end(), isPlaying);
+bool MixBus::IsSilent() const { return !IsAnyPlaying(music) && !IsAnyPlaying(effects); }
+
+bool MixBus::IsAnyPlaying(const std::vector<Voice>& voices) {
+  return std::ranges::any_of(voices, &Voice::IsPlaying);
 }
 
 void MixBus::Mix(std::span<std::int16_t> output) {
@@ -126,8 +150,9 @@ void MixBus::AddVoices(std::vector<Voice>& voices, float fromVolume, float toVol
         voice.hasEnded = true;
         break;
       }
+      const float envelope = voice.isPowerFade ? std::sin(voice.level * kQuarterTurn) : voice.level;
       const float factor =
-          voice.volume * voice.level * (fromVolume + volumeStep * static_cast<float>(i)) / kFullScale;
+          voice.volume * envelope * (fromVolume + volumeStep * static_cast<float>(i)) / kFullScale;
       into[2 * i] += static_cast<float>(samples[2 * voice.frame]) * factor;
       into[2 * i + 1] += static_cast<float>(samples[2 * voice.frame + 1]) * factor;
       if (++voice.frame < length) continue;

@@ -16,13 +16,20 @@ struct Clip {
   std::size_t Frames() const { return samples.size() / 2; }
 };
 
-/// Reads a WAV file and converts it to the mix's format; nothing, with the reason logged, when it cannot.
+/// Reads a WAV file and converts it to the mix's format; nothing, with the reason in `error`, when it cannot.
+/// It logs nothing, so that any thread may call it.
+std::optional<Clip> DecodeClip(const std::string& path, std::string& error);
+/// As `DecodeClip`, with the reason logged.
 std::optional<Clip> LoadClip(const std::string& path);
 
+/// How many seconds the clip lasts at the mix's rate.
+float Seconds(const Clip& clip);
+
 /// Sums what plays into the buffer that the sound card gets: any number of effects and one looping music.
-/// Nothing starts or stops mid-wave: a replaced music fades out while the new one fades in, and an effect
-/// that is cut short fades over a few milliseconds. A limiter after the sum keeps the loudest overlaps
-/// under full scale. It knows nothing of the device, so that it can be run on a plain buffer.
+/// Nothing starts or stops mid-wave: a replaced music fades out while the new one fades in, along curves that
+/// keep the sum of two unrelated tracks as loud as either, and an effect that is cut short fades over a few
+/// milliseconds. A limiter after the sum keeps the loudest overlaps under full scale. It knows nothing of the
+/// device, so that it can be run on a plain buffer.
 /// Not thread-safe: the device calls Mix with the other calls locked out.
 class MixBus {
  public:
@@ -39,10 +46,12 @@ class MixBus {
   /// When every voice is busy, the effect that has played longest fades out to make room.
   void PlayEffect(std::shared_ptr<const Clip> clip, float volume);
   void StopEffects();
-  /// Loops the clip in place of the music that plays.
-  void PlayMusic(std::shared_ptr<const Clip> clip);
+  /// Loops the clip at `volume`, a factor on the music's, in place of the music that plays.
+  void PlayMusic(std::shared_ptr<const Clip> clip, float volume);
   void StopMusic();
-  /// Factors on each category, 0 to 1. A change is spread over one buffer so that it does not click.
+  /// Factors on each category, 0 to 1. A change is spread over one buffer so that it does not click; while
+  /// nothing of the category sounds, it holds at once, so that a sound that starts next is not heard at the
+  /// old volume.
   void SetMusicVolume(float volume);
   void SetEffectsVolume(float volume);
 
@@ -61,6 +70,9 @@ class MixBus {
     /// The envelope of a fade: it moves by `step` a frame and stays between 0 and 1.
     float level = 1;
     float step = 0;
+    /// A music follows a quarter sine of its level rather than the level itself. Two tracks that cross then
+    /// keep their summed power; a straight fade would dip by 3 dB half-way.
+    bool isPowerFade = false;
     /// Set when the voice has played out or faded to nothing.
     bool hasEnded = false;
     std::uint64_t startOrder = 0;
@@ -69,6 +81,7 @@ class MixBus {
     void FadeOut(float seconds);
   };
 
+  static bool IsAnyPlaying(const std::vector<Voice>& voices);
   void AddVoices(std::vector<Voice>& voices, float fromVolume, float toVolume, std::span<float> sum);
   void Limit(std::span<float> sum, std::span<std::int16_t> output);
 

@@ -1,37 +1,10 @@
 #include "engine/audio/Mixer.h"
 
-#include <SDL_endian.h>
-
-#include <cstdint>
-#include <fstream>
-#include <string_view>
-
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/system/Application.h"
 
 namespace qingya {
-namespace {
-
-/// The start of a plain WAV file, as the synthesiser writes it.
-struct WaveHeader {
-  char containerAndFormat[28];
-  std::uint32_t bytesPerSecond;
-  std::uint16_t frameBytes;
-  std::uint16_t sampleBits;
-  char dataTag[4];
-  std::uint32_t dataBytes;
-};
-
-std::optional<float> ReadSeconds(const std::string& path) {
-  WaveHeader header{};
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(&header), sizeof(header))) return std::nullopt;
-  if (std::string_view(header.dataTag, 4) != "data" || header.bytesPerSecond == 0) return std::nullopt;
-  return static_cast<float>(SDL_SwapLE32(header.dataBytes)) / SDL_SwapLE32(header.bytesPerSecond);
-}
-
-}  // namespace
 
 Mixer& Mixer::Instance() { return RunLocal<Mixer>(); }
 
@@ -39,12 +12,11 @@ Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
 std::optional<float> Mixer::PlayEffect(const std::string& key, float volume) {
-  const std::string path = Assets::Instance().PathOf(AssetKind::Sound, key);
-  const std::optional<float> seconds = ReadSeconds(path);
-  if (!seconds) return std::nullopt;
-  if (Device()) device->PlayEffect(path, volume);
+  const std::shared_ptr<const Clip> clip = Effect(key);
+  if (!clip) return std::nullopt;
+  if (Device()) device->PlayEffect(clip, volume);
   onEffect(key, volume * effectsVolume);
-  return seconds;
+  return Seconds(*clip);
 }
 
 void Mixer::StopEffects() {
@@ -52,14 +24,15 @@ void Mixer::StopEffects() {
 }
 
 void Mixer::PlayMusic(const std::string& key, float volume) {
-  StopMusic();
   const std::string path = Assets::Instance().PathOf(AssetKind::Sound, key);
-  if (!ReadSeconds(path)) return Log::Error("no music \"{}\" among the sounds", key);
+  if (path.empty()) {
+    StopMusic();
+    return Log::Error("no music \"{}\" among the sounds", key);
+  }
   music = key;
-  trackVolume = volume;
-  if (!Device()) return;
-  ApplyVolumes();
-  device->PlayMusic(path);
+  // The music that plays is not stopped first: it goes on until the new one is ready, and fades out as that
+  // fades in.
+  if (Device()) device->PlayMusic(path, volume);
 }
 
 void Mixer::StopMusic() {
@@ -72,6 +45,14 @@ void Mixer::SetVolume(AudioType category, float volume) {
   ApplyVolumes();
 }
 
+std::shared_ptr<const Clip> Mixer::Effect(const std::string& key) {
+  if (const auto decoded = effects.find(key); decoded != effects.end()) return decoded->second;
+  const std::string path = Assets::Instance().PathOf(AssetKind::Sound, key);
+  if (path.empty()) return nullptr;
+  std::optional<Clip> clip = LoadClip(path);
+  return effects[key] = clip ? std::make_shared<const Clip>(std::move(*clip)) : nullptr;
+}
+
 AudioDevice* Mixer::Device() {
   if (Application::Instance().hasWindow && !std::exchange(hasTriedDevice, true)) {
     device = AudioDevice::Open();
@@ -82,7 +63,7 @@ AudioDevice* Mixer::Device() {
 
 void Mixer::ApplyVolumes() {
   if (!device) return;
-  device->SetMusicVolume(trackVolume * musicVolume);
+  device->SetMusicVolume(musicVolume);
   device->SetEffectsVolume(effectsVolume);
 }
 

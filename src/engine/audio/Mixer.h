@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,12 +10,14 @@
 namespace qingya {
 
 class AudioDevice;
+struct Clip;
 
 /// The two categories of sound, each with a volume of its own.
 enum class AudioType { BG, SFX };
 
 /// Plays sounds by asset key: any number of effects and one looping music. Without a window or a sound device
-/// it is silent but answers just the same, so scenes that are paced by clip lengths keep their timing.
+/// it is silent but answers just the same, so scenes that are paced by clip lengths keep their timing. An
+/// effect is decoded when it first plays, and kept.
 class Mixer {
  public:
   static Mixer& Instance();
@@ -25,7 +28,8 @@ class Mixer {
   std::optional<float> PlayEffect(const std::string& key, float volume);
   void StopEffects();
 
-  /// Replaces the music; a missing clip is logged and gives silence.
+  /// Replaces the music, which plays at `volume` times that of its category; a missing clip is logged and
+  /// gives silence.
   void PlayMusic(const std::string& key, float volume);
   void StopMusic();
   /// The key of the music that plays; empty when there is none.
@@ -39,14 +43,16 @@ class Mixer {
   Signal<const std::string&, float> onEffect;
 
  private:
+  /// The decoded effect; null when there is none or it cannot be read, which is logged once.
+  std::shared_ptr<const Clip> Effect(const std::string& key);
   /// Opens the device on first use; null when the game runs silent.
   AudioDevice* Device();
   void ApplyVolumes();
 
+  std::map<std::string, std::shared_ptr<const Clip>> effects;
   std::unique_ptr<AudioDevice> device;
   bool hasTriedDevice = false;
   std::string music;
-  float trackVolume = 1;
   float musicVolume = 1;
   float effectsVolume = 1;
 };
