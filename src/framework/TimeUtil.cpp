@@ -43,12 +43,14 @@ DateTime TimeUtil::NormalizeTimpstampBackDateTime(std::int64_t timpStamp) {
 DateTime TimeUtil::GetNowDateTime() { return NormalizeTimpstampBackDateTime(GetTimeStamp()); }
 
 bool TimeUtil::IsPassDay(std::int64_t lastDate) {
-  return GetNowDateTime().IsLaterDay(NormalizeTimpstampBackDateTime(lastDate));
+  return lastDate == 0 || !GetNowDateTime().IsSameDay(NormalizeTimpstampBackDateTime(lastDate));
 }
 
-bool TimeUtil::IsWithin(std::int64_t stamp, std::int64_t seconds) {
+std::int64_t TimeUtil::SecondsSince(std::int64_t stamp, const Callback<std::int64_t>& moveBack) {
   const std::int64_t now = GetTimeStamp();
-  return stamp <= now && stamp >= now - seconds;
+  if (stamp <= now) return now - stamp;
+  moveBack(now);
+  return 0;
 }
 
 std::string TimeUtil::GetSecondToFormat(std::int64_t lastSecond, bool autoCut, TimeSeparator separator) {

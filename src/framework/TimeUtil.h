@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <tuple>
+
+#include "engine/system/Callback.h"
 
 namespace qingya {
 
@@ -17,8 +18,8 @@ struct DateTime {
   int minute = 0;
   int second = 0;
 
-  bool IsLaterDay(const DateTime& other) const {
-    return std::tie(year, month, day) > std::tie(other.year, other.month, other.day);
+  bool IsSameDay(const DateTime& other) const {
+    return year == other.year && month == other.month && day == other.day;
   }
 };
 
@@ -31,13 +32,14 @@ std::int64_t GetTimeStamp(bool inSeconds = true);
 DateTime NormalizeTimpstampBackDateTime(std::int64_t timpStamp);
 DateTime GetNowDateTime();
 
-/// Whether today's local date is later than that of a stamp in seconds. A stamp from a day still to come,
-/// left by a clock that was set back, is not passed: a daily reward is paid again only once the clock has
-/// moved beyond the day on which it was last paid.
+/// Whether today's local date differs, either way, from that of a stamp in seconds; a stamp of 0 always does.
+/// A clock set back to an earlier day makes a new day as well: the game goes by the device's clock.
 bool IsPassDay(std::int64_t lastDate);
 
-/// Whether a stamp in seconds lies at most `seconds` in the past; a stamp in the future does not.
-bool IsWithin(std::int64_t stamp, std::int64_t seconds);
+/// The seconds since a stored stamp that something waits on. A stamp later than now, left by a clock that has
+/// since been set back, is first moved back to now with `moveBack`, which stores and saves it: the wait then
+/// starts again from this moment instead of lasting until the clock comes round to that date.
+std::int64_t SecondsSince(std::int64_t stamp, const Callback<std::int64_t>& moveBack);
 
 /// "1天01时01分01秒", "1d01h01m01s" or "1:01:01:01"; `autoCut` keeps the two largest fields.
 std::string GetSecondToFormat(std::int64_t lastSecond, bool autoCut, TimeSeparator separator);

@@ -6,7 +6,6 @@
 #include "data/records/ShopRecords.h"
 #include "data/tables/ItemRows.h"
 #include "data/tables/StaticData.h"
-#include "framework/TimeUtil.h"
 #include "life/GameItemManager.h"
 
 namespace qingya {
@@ -43,8 +42,8 @@ GameItemList DrawShop::Roll(int tier, int slots) {
 }
 
 int DrawShop::SecondsToRestock() {
-  const std::int64_t passed = TimeUtil::GetTimeStamp() - Shop::Data().lastTime;
-  return kRestockSeconds - static_cast<int>(std::clamp<std::int64_t>(passed, 0, kRestockSeconds));
+  const std::int64_t passed = Shop::SecondsSince(&SystemData::lastTime);
+  return kRestockSeconds - static_cast<int>(std::min<std::int64_t>(passed, kRestockSeconds));
 }
 
 void DrawShop::Restock() {

@@ -80,6 +80,8 @@ TEST_F(Timers, TheDayChangesAtLocalMidnight) {
   SkipClock(1);
   EXPECT_TRUE(TimeUtil::IsPassDay(beforeMidnight));
   EXPECT_EQ(TimeUtil::GetNowDateTime().day, 6);
+  EXPECT_TRUE(TimeUtil::IsPassDay(TimeUtil::GetTimeStamp() + 24L * 3600)) << "a later day differs as well";
+  EXPECT_TRUE(TimeUtil::IsPassDay(0));
 }
 
 TEST(DurationText, ShowsTheFieldsThatItsSizeCallsFor) {

@@ -100,10 +100,14 @@ TEST_F(CreationWizard, OneRerollIsFreeAndAVideoGivesThree) {
   EXPECT_THAT(Player::TextOf("randomCharacter"), HasSubstr("2/3")) << "taps during the deal are ignored";
 }
 
-TEST_F(CreationWizard, TheFifthCardOpensForThreeHoursAfterAVideoOrOnceByItsSecret) {
+TEST_F(CreationWizard, TheFifthCardOpensForThreeHoursAfterAVideoEvenWhenTheClockGoesBackOrOnceByItsSecret) {
   GoToStep(1);
   EXPECT_TRUE(Player::Sees("？？？"));
   TapAndSettle("increase");
+  EXPECT_FALSE(Player::Sees("？？？"));
+  // A clock set back keeps the bonus, which then lasts three hours from that moment.
+  SkipClock(-60);
+  GoToStep(1);
   EXPECT_FALSE(Player::Sees("？？？"));
   SkipClock(3 * 3600 - 10);
   GoToStep(1);

@@ -168,6 +168,21 @@ TEST_F(DrawShopScreen, RestockWaitsForEitherKindOfDraw) {
   EXPECT_TRUE(DrawShop::IsOpen(2));
 }
 
+TEST_F(DrawShopScreen, ARestockStampedYearsAheadComesRoundTenMinutesAfterTheClockWentBack) {
+  AtAFarLaterDate(Shop::UpdateTime);
+  Open<UISystemShop>();
+  const GameItemList stock = Shop::GetShopList(1);
+  EXPECT_EQ(Player::TextOf("time"), "10:00");
+  SkipClock(60);
+  Wait(1.1f);
+  EXPECT_EQ(Player::TextOf("time"), "08:59");
+  EXPECT_EQ(Shop::GetShopList(1), stock);
+  SkipClock(DrawShop::kRestockSeconds - 60);
+  Wait(1.1f);
+  EXPECT_NE(Shop::GetShopList(1), stock);
+  EXPECT_EQ(Player::TextOf("time"), "10:00");
+}
+
 TEST_F(DrawShopScreen, VideosKeepTheCountdownAndALoneItemEarnsNoProgress) {
   StockOnly(1);
   SkipClock(100);

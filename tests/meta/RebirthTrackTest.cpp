@@ -73,5 +73,17 @@ TEST_F(RebirthTrack, ItStartsOverOneSecondAfterItsWeek) {
   EXPECT_NEAR(RinneDataManager::Data().openTime, TimeUtil::GetTimeStamp(), 1);
 }
 
+TEST_F(RebirthTrack, AWeekBegunYearsAheadEndsAWeekAfterTheClockWentBack) {
+  AtAFarLaterDate(RinneDataManager::UpdateOpenTime);
+  Open<UIRinnePopup>();
+  EXPECT_TRUE(Player::Sees("7天00时"));
+  SkipClock(7 * 24L * 3600 - 5);
+  Wait(1);
+  EXPECT_TRUE(Player::Sees("【第2次】"));
+  SkipClock(10);
+  Wait(1);
+  EXPECT_TRUE(Player::Sees("【第0次】"));
+}
+
 }  // namespace
 }  // namespace qingya

@@ -1,3 +1,4 @@
+#include "data/records/HistoryData.h"
 #include "data/records/RewardRecords.h"
 #include "growth/screens/UITalentPopup.h"
 #include "life/screens/UIMainPanel.h"
@@ -7,7 +8,7 @@
 namespace qingya {
 namespace {
 
-constexpr int kDay = 24 * 3600;
+constexpr std::int64_t kDay = std::int64_t{24} * 3600;
 
 using SignIn = RewardScreenTest;
 
@@ -34,14 +35,13 @@ TEST_F(SignIn, AClockMovedBackAndForthPaysTheDailyRewardsOncePerNewDay) {
   std::string rows = "SignID,GetType,GetCount";
   for (int row = 1; row <= 13; ++row) rows += fmt::format("\n{},0,1", row);
   FixtureTables::Install("sign", rows);
-  int signIns = 0;
-  int crystals = 0;
-  for (int move = 0; move <= 6; ++move) {
-    if (move > 0) SkipClock(move % 2 == 1 ? kDay : -kDay);
+  // Whether the sign-in and the talents' daily crystals paid.
+  const auto claimBoth = [this] {
+    std::pair paid{false, false};
     Open<UISign>();
     if (Player::Has("sign_Btn")) {
       Claim("sign_Btn");
-      ++signIns;
+      paid.first = true;
     }
     player.Tap("UISign/close");
     Open<UITalentPopup>();
@@ -49,14 +49,24 @@ TEST_F(SignIn, AClockMovedBackAndForthPaysTheDailyRewardsOncePerNewDay) {
       const int before = Soul();
       player.Tap("get");
       Wait(1);
-      crystals += Soul() > before;
+      paid.second = Soul() > before;
     }
     UIManager::HideUI<UITalentPopup>();
     Wait(0.3f);
+    return paid;
+  };
+  EXPECT_EQ(claimBoth(), std::pair(true, true));
+  HistoryDataManager::SaveLastDay();
+  // Every move reaches a date other than that of the last payment, a year ahead and back to today as well.
+  for (const std::int64_t move : {kDay, -kDay, kDay, -kDay, 365 * kDay, -365 * kDay}) {
+    SkipClock(move);
+    EXPECT_TRUE(HistoryDataManager::IsDifferentDay()) << move;
+    HistoryDataManager::SaveLastDay();
+    EXPECT_FALSE(HistoryDataManager::IsDifferentDay());
+    EXPECT_EQ(claimBoth(), std::pair(true, true)) << "a move of " << move << " s";
+    EXPECT_EQ(claimBoth(), std::pair(false, false)) << "once a day";
   }
-  EXPECT_EQ(signIns, 2);
-  EXPECT_EQ(crystals, 2);
-  EXPECT_EQ(SignDataManager::Data().signDay, 2);
+  EXPECT_EQ(SignDataManager::Data().signDay, 7);
 }
 
 TEST_F(SignIn, TheRedDotStaysUntilAFullKnapsackHasRoomForTheReward) {

@@ -63,6 +63,20 @@ TEST_F(RealmList, UntilTheFreeChallengeReturnsEntryTakesAWholeVideo) {
   EXPECT_FALSE(Player::Has("go/ad"));
 }
 
+TEST_F(RealmList, AnExitStampedYearsAheadFreesTheChallengeTenMinutesAfterTheClockWentBack) {
+  ExperienceDataManager::UseCount();
+  AtAFarLaterDate(ExperienceDataManager::SaveExitTime);
+  Open<UIExperiencePopup>();
+  EXPECT_TRUE(Player::Sees("10 : 00后\n免费挑战"));
+  SkipClock(ExperienceDataManager::kCooldownSeconds - 2);
+  Wait(0.6f);
+  EXPECT_FALSE(ExperienceDataManager::IsChallenge());
+  SkipClock(2);
+  Wait(0.6f);
+  EXPECT_TRUE(ExperienceDataManager::IsChallenge());
+  EXPECT_FALSE(Player::Sees("免费挑战"));
+}
+
 TEST_F(RealmList, WithoutAMapNothingIsSpent) {
   FixtureTables::Install("experience_dt", "ID");
   MakeMighty();

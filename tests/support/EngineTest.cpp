@@ -64,6 +64,14 @@ void EngineTest::SkipClock(std::int64_t seconds) {
   Clock::Script(Clock::NowMilliseconds() / 1000 + seconds, Clock::UtcOffsetSeconds());
 }
 
+void EngineTest::AtAFarLaterDate(const std::function<void()>& stamp) {
+  constexpr std::int64_t kIn2099 = 4070908800;
+  const std::int64_t now = Clock::NowMilliseconds() / 1000;
+  Clock::Script(kIn2099, Clock::UtcOffsetSeconds());
+  stamp();
+  Clock::Script(now, Clock::UtcOffsetSeconds());
+}
+
 bool EngineTest::HasLogged(std::string_view text) const {
   return std::ranges::any_of(logLines, Containing(text));
 }

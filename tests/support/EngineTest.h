@@ -31,6 +31,8 @@ class EngineTest : public testing::Test {
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
   /// Moves the wall clock without running frames.
   void SkipClock(std::int64_t seconds);
+  /// Runs `stamp` with the wall clock set years ahead, in 2099, and then sets the clock back.
+  static void AtAFarLaterDate(const std::function<void()>& stamp);
 
   enum class Exit { Clean, Crash };
   /// Ends the run and begins an empty one on the same data folder.

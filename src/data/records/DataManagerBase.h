@@ -46,6 +46,12 @@ class DataManagerBase {
     SaveData();
   }
 
+  /// The seconds since the stamp in a field; a stamp later than now is moved back to now first, and saved
+  /// (`TimeUtil::SecondsSince`).
+  static std::int64_t SecondsSince(std::int64_t T::*time) {
+    return TimeUtil::SecondsSince(Data().*time, [time](std::int64_t now) { Set(time, now); });
+  }
+
  protected:
   // The changes that managers are made of. Each asks for a save; those that give a bool do so only when it is
   // true.
@@ -104,7 +110,7 @@ class DataManagerBase {
     const auto decode = [](std::string_view text) {
       Stored() = RecordCodec<T>::Decode(text);
       // A record whose numbers have a range of their own in the game brings what it read into it.
-      if constexpr (requires(T & record) { record.KeepInRange(); }) Stored()->KeepInRange();
+      if constexpr (requires(T& record) { record.KeepInRange(); }) Stored()->KeepInRange();
     };
     const RecordFile::Found found = RecordFile::Read(T::kRecordName, decode);
     if (found == RecordFile::Found::Record) return;

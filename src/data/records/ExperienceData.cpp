@@ -45,7 +45,7 @@ void ExperienceDataManager::SetCount(int count) {
 }
 
 void ExperienceDataManager::UpdateCount() {
-  if (!IsChallenge() && Data().time <= TimeUtil::GetTimeStamp() - kCooldownSeconds) SetCount(1);
+  if (!IsChallenge() && SecondsSince(&ExperienceData::time) >= kCooldownSeconds) SetCount(1);
 }
 
 void ExperienceDataManager::AddLevel(int level) {

@@ -38,7 +38,7 @@ void RinneDataManager::AddVIPProgress() {
 }
 
 bool RinneDataManager::UpdateVip() {
-  return Data().lastVipTime != 0 && TimeUtil::IsWithin(Data().lastVipTime, kVipSeconds);
+  return Data().lastVipTime != 0 && SecondsSince(&RineeData::lastVipTime) <= kVipSeconds;
 }
 
 void RinneDataManager::SetAward(int rinne, bool isVip) {

@@ -70,7 +70,9 @@ void DealtStep::BindBonus(IaaType purpose) {
 }
 
 void DealtStep::UpdateBonus() {
-  const bool isRunning = BonusTime() != 0 && TimeUtil::IsWithin(BonusTime(), kBonusSeconds);
+  const bool isRunning =
+      BonusTime() != 0 &&
+      TimeUtil::SecondsSince(BonusTime(), Bind(this, &DealtStep::SetBonusTime)) <= kBonusSeconds;
   increase->SetInteractable(!isRunning);
   increaseName->SetActive(!isRunning);
   increaseIcon->SetActive(!isRunning);

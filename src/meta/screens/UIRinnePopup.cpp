@@ -14,9 +14,7 @@ constexpr float kTickSeconds = 0.5f;
 constexpr int kVideosForReset = 3;
 constexpr int kFeaturedStep = 30;
 
-std::int64_t SecondsLeft() {
-  return RinneDataManager::Data().openTime + kPeriodSeconds - TimeUtil::GetTimeStamp();
-}
+std::int64_t SecondsLeft() { return kPeriodSeconds - RinneDataManager::SecondsSince(&RineeData::openTime); }
 
 }  // namespace
 
