@@ -30,12 +30,9 @@ GameItemList DrawItem(const SpoilsRow& row, std::vector<float>& qualities, const
   return {};
 }
 
-/// The list keeps the stones as they are credited, to show them so.
 void GrantWithFairyStones(GameItemList& items, const SpoilsRow& row) {
-  const GameItemPtr stones = GameItemManager::FairyStones(Random::Range(row.GoldMin, row.GoldMax + 1));
+  items.push_back(GameItemManager::FairyStones(Random::Range(row.GoldMin, row.GoldMax + 1)));
   for (const GameItemPtr& item : items) GameItemManager::AddGameItem(AwardSourceType::Battle, item, false);
-  items.push_back(GameItemManager::AsCredited(AwardSourceType::Battle, stones));
-  GameItemManager::AddGameItem(AwardSourceType::Battle, stones, false);
 }
 
 }  // namespace

@@ -88,11 +88,6 @@ GameItemPtr GameItemManager::FairyStones(int count) {
   return MakeGameItem({.type = GameItemType::Currency_FairyStone, .count = count});
 }
 
-GameItemPtr GameItemManager::AsCredited(AwardSourceType source, const GameItemPtr& item) {
-  if (!item || item->type != GameItemType::Currency_FairyStone) return item;
-  return FairyStones(GameDataManager::FairyStoneGain(source, item->count));
-}
-
 GameItemPtr GameItemManager::Atma(int count) {
   return MakeGameItem({.type = GameItemType::Currency_Atma, .count = count});
 }
@@ -259,7 +254,7 @@ GameItemList GameItemManager::GetRandomGameItemList(int count, int roleLevel,
 
 bool GameItemManager::AddGameItem(AwardSourceType type, const GameItemPtr& data, bool isShowAwardPanel) {
   if (!data) return false;
-  if (isShowAwardPanel) UIAwardPopup::Present({AsCredited(type, data)});
+  if (isShowAwardPanel) UIAwardPopup::Present({data});
   const bool isAccepted = Grant(type, data);
   return data->type == GameItemType::Skin ? GameDataManager::AddGameItem(data) : isAccepted;
 }
@@ -267,11 +262,7 @@ bool GameItemManager::AddGameItem(AwardSourceType type, const GameItemPtr& data,
 void GameItemManager::AddGameItem(AwardSourceType type, const GameItemList& data, bool isShowAwardPanel) {
   GameItemList items = data;
   std::erase(items, nullptr);
-  if (isShowAwardPanel && !items.empty()) {
-    GameItemList shown;
-    for (const GameItemPtr& item : items) shown.push_back(AsCredited(type, item));
-    UIAwardPopup::Present(std::move(shown));
-  }
+  if (isShowAwardPanel && !items.empty()) UIAwardPopup::Present(items);
   for (const GameItemPtr& item : items) Grant(type, item);
 }
 

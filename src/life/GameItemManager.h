@@ -31,8 +31,6 @@ class GameItemManager {
 
   static GameItemPtr FairyStones(int count);
   static GameItemPtr Atma(int count);
-  /// The item as granting it from `source` credits it: fairy stones carry their bonuses. For showing.
-  static GameItemPtr AsCredited(AwardSourceType source, const GameItemPtr& item);
   /// Also draws the piece's affixes.
   static GameItemPtr ToGameItemData(const equip_Info& equip, int quality,
                                     const std::vector<int>& equip_affix = {});

@@ -43,28 +43,20 @@ void AddExp(int num) {
   GameDataManager::AddRoleExp(num, RequireRow<EXP_Info>(GameDataManager::Data().roleLevel).UpperLimit);
 }
 
-int Unchanged(int num) { return num; }
-int DramaAttributeGain(int num) { return GameDataManager::AttributeGain(PropertyChangeType::Drama, num); }
-
 struct Amount {
   const char* label;
   void (*add)(int num);
-  /// What `add` credits of the amount, which is what the text shows.
-  int (*credited)(int num) = Unchanged;
 };
 
 /// By type, from `FairyStone` to `SpiritRoot`.
 constexpr Amount kAmounts[] = {
-    {"灵石", [](int num) { GameDataManager::AddFairyStone(AwardSourceType::Drama, num); },
-     [](int num) { return GameDataManager::FairyStoneGain(AwardSourceType::Drama, num); }},
-    {"力量", [](int num) { GameDataManager::AddPower(PropertyChangeType::Drama, num); }, DramaAttributeGain},
-    {"体质", [](int num) { GameDataManager::AddPhysique(PropertyChangeType::Drama, num); },
-     DramaAttributeGain},
-    {"智慧", [](int num) { GameDataManager::AddWisdom(PropertyChangeType::Drama, num); }, DramaAttributeGain},
-    {"敏捷", [](int num) { GameDataManager::AddAgility(PropertyChangeType::Drama, num); },
-     DramaAttributeGain},
-    {"心情", GameDataManager::AddMood, GameDataManager::MoodChange},
-    {"修为", AddExp, GameDataManager::RoleExpGain},
+    {"灵石", [](int num) { GameDataManager::AddFairyStone(AwardSourceType::Drama, num); }},
+    {"力量", [](int num) { GameDataManager::AddPower(PropertyChangeType::Drama, num); }},
+    {"体质", [](int num) { GameDataManager::AddPhysique(PropertyChangeType::Drama, num); }},
+    {"智慧", [](int num) { GameDataManager::AddWisdom(PropertyChangeType::Drama, num); }},
+    {"敏捷", [](int num) { GameDataManager::AddAgility(PropertyChangeType::Drama, num); }},
+    {"心情", GameDataManager::AddMood},
+    {"修为", AddExp},
     {"运气", GameDataManager::AddForTrune},
     {"年龄", GameDataManager::AddAge},
     {"最强灵根", GameDataManager::AddMaxSpiritRoot},
@@ -152,12 +144,8 @@ std::string Apply(const AwardData& award, bool isSurvive) {
   const OptionEffectType type = award.awardType;
   if (type >= OptionEffectType::FairyStone && type <= OptionEffectType::SpiritRoot) {
     const Amount& amount = kAmounts[static_cast<int>(type) - 1];
-    const int num = ToInt(award.param1);
-    // Worked out before the change, under the bonuses that the change is credited with.
-    AwardData credited = award;
-    if (num != 0) credited.param1 = std::to_string(amount.credited(num));
-    if (isSurvive) amount.add(num);
-    return GetAwardDes(amount.label, credited);
+    if (isSurvive) amount.add(ToInt(award.param1));
+    return GetAwardDes(amount.label, award);
   }
   if (type == OptionEffectType::Equip) return GiveItem<equip_Info>("装备", MakeEquip(award));
   if (type == OptionEffectType::Skill) return GiveItem<skill_Info>("功法", MakeSkill(award));

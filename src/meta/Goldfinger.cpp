@@ -43,7 +43,7 @@ int Goldfinger::PayMerchantTip() {
   int count = kPlainTip.Draw();
   if (Random::Range(0.f, 1.f) <= kLuckyChance) count = kLuckyTip.Draw();
   GameDataManager::AddFairyStone(AwardSourceType::Egg, count);
-  return GameDataManager::FairyStoneGain(AwardSourceType::Egg, count);
+  return count;
 }
 
 }  // namespace qingya

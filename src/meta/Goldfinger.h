@@ -15,7 +15,7 @@ GameItemList Offers();
 /// offer changes and costs nothing.
 bool Reroll();
 
-/// Pays for one tap on the merchant, and returns the fairy stones credited, bonuses included.
+/// Pays for one tap on the merchant, and returns the fairy stones before bonuses.
 int PayMerchantTip();
 
 }  // namespace Goldfinger

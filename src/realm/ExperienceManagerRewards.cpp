@@ -59,7 +59,7 @@ std::string Heal(const std::string& share) {
   if (share.empty()) return {};
   const float amount = StringExtension::ToFloat(share) * ExperienceGameDataManager::GetMaxHp();
   ExperienceGameDataManager::AddHp(FloatExtension::ToInt32(std::trunc(amount)));
-  return fmt::format("<color=green>恢复血量{}</color>", share);
+  return "恢复血量" + share;
 }
 
 std::string BuffText(int id, float value) {
@@ -92,11 +92,7 @@ void OpenChest(bool isFine) {
   } else {
     ExperienceGameDataManager::AddGameItemAward(item);
   }
-  if (auto* screen = UIManager::GetBase<UIExperience>()) {
-    // Stones are credited with the run's loot, and shown as that credits them.
-    screen->Map().ShowBox(GameItemManager::AsCredited(AwardSourceType::Experience, item), isFine,
-                          isInKnapsack);
-  }
+  if (auto* screen = UIManager::GetBase<UIExperience>()) screen->Map().ShowBox(item, isFine, isInKnapsack);
 }
 
 }  // namespace

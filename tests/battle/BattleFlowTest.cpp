@@ -152,7 +152,7 @@ TEST_F(Battle, AWinPaysAndCountsAndLeavesTheExpeditionAlone) {
   EXPECT_EQ(Time::Scale(), 2) << "the speed is remembered";
 }
 
-TEST_F(Battle, TheSpoilsShowTheFairyStonesThatTheFatesBonusCredits) {
+TEST_F(Battle, TheSpoilsShowTheFairyStonesAsDrawnWhileTheFatesBonusIsCredited) {
   MakeEnemiesFeeble();
   FixtureTables::Install("win", "ID,GoldMin,GoldMax,Probability1,Probability2,Probability9\n2,34,34,0,1,1");
   FateDataManager::SetFateID({46});  // 财神点名: 35% more fairy stones
@@ -162,8 +162,8 @@ TEST_F(Battle, TheSpoilsShowTheFairyStonesThatTheFatesBonusCredits) {
   ASSERT_TRUE(WaitFor<UISettlementPopup>());
   Wait(1.5f);
   EXPECT_EQ(GameDataManager::Data().fairyStone - stones, 46);
-  EXPECT_THAT(Player::TextOf("UISettlementPopup/awardItemGroup"), HasSubstr("46"));
-  EXPECT_THAT(Player::TextOf("UISettlementPopup/awardItemGroup"), Not(HasSubstr("34")));
+  EXPECT_THAT(Player::TextOf("UISettlementPopup/awardItemGroup"), HasSubstr("34"));
+  EXPECT_THAT(Player::TextOf("UISettlementPopup/awardItemGroup"), Not(HasSubstr("46")));
 }
 
 TEST_F(Battle, OutlastingTheBoutLimitPaysButCountsNoKill) {

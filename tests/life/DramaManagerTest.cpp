@@ -197,7 +197,7 @@ TEST_F(Drama, LuckCountsOnceItsReelHasStoppedAndASecondDrawWaitsForTheFirst) {
   EXPECT_EQ(Role().fortune, 60);
   ASSERT_TRUE(WaitUntil([] { return Role().fortune == 7; }));
   Settle();
-  EXPECT_EQ(LastBox(), "下下签\n【心情-10】");
+  EXPECT_EQ(LastBox(), "下下签\n心情-10");
   EXPECT_EQ(Role().mood, 90);
   EXPECT_TRUE(UIManager::IsShown<UILotteryPopup>());
   EXPECT_TRUE(WaitUntil([] { return Role().mood == 80; }));

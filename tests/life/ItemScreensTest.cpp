@@ -7,10 +7,10 @@
 #include "data/tables/StaticData.h"
 #include "framework/FloatExtension.h"
 #include "life/BoxManager.h"
+#include "life/DramaManager.h"
 #include "life/GameItemManager.h"
 #include "life/ItemTrade.h"
 #include "life/PropManager.h"
-#include "life/RewardString.h"
 #include "life/screens/AwardItem.h"
 #include "life/screens/UIAwardPopup.h"
 #include "life/screens/UIDramaRecord.h"
@@ -21,6 +21,7 @@
 #include "life/screens/UIRoleProperty.h"
 #include "meta/screens/CurrencyOfferPopup.h"
 #include "support/FakeServices.h"
+#include "support/FixtureTables.h"
 #include "support/GameTest.h"
 #include "support/Lives.h"
 
@@ -199,30 +200,34 @@ TEST_F(ItemScreens, EachVisitHasThreeRefreshes) {
   EXPECT_EQ(Life().fairyStone - stones, 5000);
 }
 
-// The fate 财神点名 adds 35% to every gain of fairy stones.
-TEST_F(ItemScreens, RewardsShowTheFairyStonesThatTheFatesBonusCredits) {
-  FateDataManager::SetFateID({46});
+TEST_F(ItemScreens, RewardsShowTheFairyStonesAsWrittenWhileTheFatesBonusIsCredited) {
+  FixtureTables::Install("fate", "ID,EffectType,Param0\n1,55,50%");  // half as many again of every gain
+  FateDataManager::SetFateID({1});
   MeetMerchant(DramaShopType::Skill);
   int stones = Life().fairyStone;
   player.Tap("addFairyStone");
   ASSERT_TRUE(WaitFor<UIAwardPopup>());
   Wait(1.2f);
-  EXPECT_TRUE(player.Sees("6750"));
-  EXPECT_EQ(Life().fairyStone - stones, 6750);
+  EXPECT_TRUE(player.Sees("5000"));
+  EXPECT_EQ(Life().fairyStone - stones, 7500);
   UIManager::HideUI<UIAwardPopup>();
 
-  stones = Life().fairyStone;
-  EXPECT_EQ(RewardString::Apply({OptionEffectType::FairyStone, "3"}, true), "<color=green>灵石+4</color>");
-  EXPECT_EQ(Life().fairyStone - stones, 4);
+  // A story's text says the amount as written; half as many again, rounded to even, is credited.
+  const std::tuple<const char*, const char*, int> story[] = {{"1:3", "<color=green>灵石+3</color>", 4},
+                                                             {"1:+5", "<color=green>灵石++5</color>", 8}};
+  for (const auto& [entry, text, credited] : story) {
+    stones = Life().fairyStone;
+    EXPECT_EQ(DramaManager::GetReward({entry}, ',', true), text);
+    EXPECT_EQ(Life().fairyStone - stones, credited) << entry;
+  }
 
   const GameItemPtr piece = Piece(EquipType::Weapon, 4);
   GameDataManager::AddGameItem(piece);
   View(piece, false);
-  const int shown = std::stoi(player.TextOf("sellPrice"));
-  EXPECT_GT(shown, ItemTrade::SellPrice(*piece));
+  EXPECT_EQ(std::stoi(player.TextOf("sellPrice")), ItemTrade::SellPrice(*piece));
   stones = Life().fairyStone;
   player.Tap("sell");
-  EXPECT_EQ(Life().fairyStone - stones, shown);
+  EXPECT_GT(Life().fairyStone - stones, ItemTrade::SellPrice(*piece));
 }
 
 TEST_F(ItemScreens, AnInterruptedEntranceLeavesTheStallInPlace) {

@@ -1,5 +1,6 @@
 #include "meta/Goldfinger.h"
 
+#include "data/records/FateData.h"
 #include "data/records/GameData.h"
 #include "data/records/GameTask.h"
 #include "data/records/PlayerRecords.h"
@@ -37,6 +38,12 @@ class SystemScreen : public GameTest {
   }
 
   void TapMerchant() { player.TapAt(Player::Find("merchant").WorldPosition()); }
+
+  /// Half as many fairy stones again of every gain.
+  static void GiveFairyStoneFate() {
+    FixtureTables::Install("fate", "ID,EffectType,Param0\n1,55,50%");
+    FateDataManager::SetFateID({1});
+  }
 };
 
 TEST_F(SystemScreen, BoughtOffersLeaveTheShelfAndTheLastBringsNewOnes) {
@@ -84,13 +91,16 @@ TEST_F(SystemScreen, MerchantsTipIsSmallButForOneTimeInTwenty) {
 }
 
 TEST_F(SystemScreen, StonesPayOnLandingOrOnLeaving) {
+  GiveFairyStoneFate();
   Open<UIGoldfinger>();
   int before = Stones();
+  Random::Script({0, 0.75f, 1});  // the nearest throw, a tip of 4, no luck
   TapMerchant();
   Wait(0.3f);
   EXPECT_EQ(Stones(), before);
   Wait(0.5f);
-  EXPECT_TRUE(Player::Sees(fmt::format("+{}", Stones() - before)));
+  EXPECT_EQ(Stones() - before, 6);
+  EXPECT_TRUE(Player::Sees("+4")) << "the tip shows as drawn";
 
   before = Stones();
   TapMerchant();
@@ -124,6 +134,7 @@ TEST_F(SystemScreen, MerchantTakesTurnsWithHisLinesAndTiresAfterAHundredTaps) {
 }
 
 TEST_F(SystemScreen, FinishedTaskPaysAndGivesWayToTheNext) {
+  GiveFairyStoneFate();
   Open<UIGoldfinger>();
   player.Tap("task/hintGet");
   Wait(0.2f);
@@ -135,11 +146,14 @@ TEST_F(SystemScreen, FinishedTaskPaysAndGivesWayToTheNext) {
   EXPECT_EQ(Player::TextOf("taskDes"), "在战斗中触发20次功法");
   ASSERT_TRUE(WaitFor<UIAwardPopup>());
   UIManager::HideUI<UIAwardPopup>();
+  EXPECT_EQ(Player::TextOf("task/awardGroup"), "4950") << "the reward as the sheet writes it";
 
   // No task is written for the second realm.
   GameTaskDataManager::AddGameTaskProgress(GameTaskType::UseSkill, 20);
   GameDataManager::Data().roleLevel = 5;
+  const int before = Stones();
   player.Tap("getAward");
+  EXPECT_EQ(Stones() - before, 7425);
   EXPECT_TRUE(TakeError("没有合适的任务"));
   EXPECT_FALSE(Player::Has("getAward"));
 }

@@ -1,4 +1,5 @@
 #include "battle/screens/UIBattlePopup.h"
+#include "data/records/FateData.h"
 #include "life/screens/UIEquipInfoPopup.h"
 #include "life/screens/UIGame.h"
 #include "meta/guide/GuideManager.h"
@@ -111,10 +112,11 @@ TEST_F(Expedition, NothingMovesBeforeTheMapIsReadyOrWhileABoxIsOnItsWay) {
 TEST_F(Expedition, RewardsAreToldInTheRealmsOwnWords) {
   EnterRealm();
   SetHealth(0, 99);
-  EXPECT_EQ(Reward({"23:30%"}), "<color=green>恢复血量30%</color>");
+  EXPECT_EQ(Reward({"23:30%"}), "恢复血量30%");
   EXPECT_EQ(Run().hp, 29) << "healing is cut, not rounded";
 
-  const std::pair<std::string, std::string> cases[] = {{"10:2", "<color=green>灵根+2</color>"},
+  const std::pair<std::string, std::string> cases[] = {{"23:0.53", "恢复血量0.53"},
+                                                       {"10:2", "<color=green>灵根+2</color>"},
                                                        {"24:4_0.05", "<color=green>敏捷+5%</color>"},
                                                        {"24:18_2|18_2", "<color=green>攻击+2</color>"},
                                                        {"24:22_-0.1", "<color=red>受到的伤害-0.1</color>"},
@@ -190,12 +192,17 @@ TEST_F(Expedition, AtHalfHealthHealingIsOfferedAndTheBattleOpensOnce) {
 }
 
 TEST_F(Expedition, GivingUpOffersOneHealingAndPaysTheLoot) {
+  FixtureTables::Install("fate", "ID,EffectType,Param0\n1,55,50%");  // half as many fairy stones again
+  FateDataManager::SetFateID({1});
   EnterRealm();
   FindStones(70);
   SetHealth(1, 100);
+  Wait(0.2f);
+  EXPECT_EQ(Player::TextOf("UIExperience/awardGroup"), "70") << "the loot as found";
   player.Tap("UIExperience/experience");
   Wait(1.5f);
   Shot("UIExperienceExit");
+  EXPECT_EQ(Player::TextOf("UIExperienceExit/awardGroup"), "70\n灵石");
   player.Tap("UIExperienceExit/recover");
   player.Tap("UIExperience/experience");
   EXPECT_EQ(Run().hp, 100);
@@ -204,7 +211,7 @@ TEST_F(Expedition, GivingUpOffersOneHealingAndPaysTheLoot) {
   const int stones = Role().fairyStone;
   player.Tap("UIExperienceExit/exitBtn");
   ASSERT_TRUE(WaitForHome());
-  EXPECT_EQ(Role().fairyStone, stones + 70);
+  EXPECT_EQ(Role().fairyStone, stones + 105);
 }
 
 TEST_F(Expedition, ALostBossBattleCanBeFoughtAgainOnceAndThenEndsTheRunWithItsLoot) {

@@ -93,7 +93,8 @@ class GameDataManager : public DataManagerBase<GameData> {
   static void SetTrune(int num);
 
   static void AddFairyStone(AwardSourceType type, int num);
-  /// What crediting a change adds, with the bonuses of fates and props: the amount a reward shows.
+  /// What crediting a change adds, with the bonuses of fates and props. Rewards show the amount as written
+  /// and are credited with these.
   static int FairyStoneGain(AwardSourceType type, int num);
   static int AttributeGain(PropertyChangeType type, int num);
   static int MoodChange(int num);

@@ -1,7 +1,6 @@
 #include "life/screens/UIEquipInfoPopup.h"
 
 #include "data/records/BoxData.h"
-#include "data/records/GameData.h"
 #include "data/tables/StaticData.h"
 #include "framework/ToggleExt.h"
 #include "life/screens/EquipInfoPanel.h"
@@ -135,8 +134,7 @@ void UIEquipInfoPopup::OfferActions(bool canWear) {
   if (!info->IsWearable()) return;
   sell->SetActive(true);
   sellPriceRow->SetActive(true);
-  sellPrice->SetText(
-      GameDataManager::FairyStoneGain(AwardSourceType::GameItemSell, ItemTrade::SellPrice(*info)));
+  sellPrice->SetText(ItemTrade::SellPrice(*info));
   equip->SetActive(canWear);
   if (equipInfoPanel->GetNode().IsActive()) ShowSwitch(*sellToggle);
 }

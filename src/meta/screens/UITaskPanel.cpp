@@ -50,7 +50,7 @@ void UITaskPanel::Hide() {
 void UITaskPanel::UpdateTask() {
   const task_Info* task = GameTaskDataManager::GetTaskInfo();
   if (!task) return Log::Info("task_Info为空");
-  awardGroup->SetData(GameItemManager::AsCredited(AwardSourceType::Task, RewardOf(*task)));
+  awardGroup->SetData(RewardOf(*task));
   awardGroup->SetName(false);
   taskDes->SetText(StringExtension::Format(task->Des, task->Param0));
 }

@@ -1,7 +1,6 @@
 #include "realm/screens/RealmNotice.h"
 
 #include "data/records/ExperienceData.h"
-#include "life/GameItemManager.h"
 #include "life/screens/AwardItem.h"
 #include "life/screens/TalkingFigure.h"
 #include "platform/SDKManager.h"
@@ -18,10 +17,7 @@ void RealmNotice::Show() {
   GetNode().GetComponent<TalkingFigure>()->Play();
   if (!awardGroup) return;
   awardList.Show(awardGroup, ExperienceGameDataManager::Data().gameItems,
-                 [](AwardItem& slot, const GameItemPtr& item) {
-                   // The loot is credited on leaving, from the realm.
-                   slot.SetData(GameItemManager::AsCredited(AwardSourceType::Experience, item));
-                 });
+                 [](AwardItem& slot, const GameItemPtr& item) { slot.SetData(item); });
 }
 
 void RealmNotice::HealForVideo(VideoType placement, const Action& healed) {

@@ -139,10 +139,7 @@ void UIExperience::UpdateBuff() {
 
 void UIExperience::UpdateAward() {
   awardList.Show(awardGroup, ExperienceGameDataManager::Data().gameItems,
-                 [](AwardItem& slot, const GameItemPtr& item) {
-                   // The loot is credited on leaving, from the realm.
-                   slot.SetData(GameItemManager::AsCredited(AwardSourceType::Experience, item));
-                 });
+                 [](AwardItem& slot, const GameItemPtr& item) { slot.SetData(item); });
 }
 
 void UIExperience::Leave(const Callback<const Action&>& showNext) {
