@@ -183,7 +183,7 @@ void DramaManager::SpinLuckReel() {
     int& draws = Instance().luckDraws;
     if (draws == 0) return;  // The life ended while the reel was spinning.
     const std::string text = GetReward({fmt::format("{}:{}", row->EffectType, row->EffectParam1)}, ',', true);
-    ShowText(text.empty() ? row->Des : row->Des + "\n" + text);
+    ShowText(row->Des + "\n" + text);
     GameDataManager::SetTrune(luck);
     // The reel hides itself after this call, so the next draw needs a later frame.
     if (--draws > 0) AfterFrames(1, SpinLuckReel);
