@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +70,77 @@ TEST(LogFile, AFolderThatCannotTakeItIsSkippedQuietly) {
   Log::SetFile("/nonexistent-folder/qingya.log");
   Log::Error("存档写入失败");
   Log::SetFile("");
+}
+
+TEST(LogFile, ALinkOrAnythingButAFileInItsPlaceIsLeftAlone) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string outside = folder + "/outside.txt";
+  const std::string path = folder + "/qingya.log";
+  const std::string text(20'000, 'o');
+  std::ofstream(outside) << text;
+  constexpr std::size_t kCap = 4000;
+  for (const bool isFolder : {false, true}) {
+    if (isFolder) {
+      std::filesystem::remove(path);
+      std::filesystem::create_directory(path);
+    } else {
+      std::filesystem::create_symlink(outside, path);
+    }
+    Log::SetFile(path, kCap);
+    for (int line = 0; line < 100; ++line) Log::Warning("存档数值超出范围 {}", line);
+    Log::SetFile("");
+    EXPECT_EQ(ReadAll(outside), text) << "neither appended to nor cut";
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LogFile, ALongLogIsCutFromItsNewestPart) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string path = folder + "/qingya.log";
+  {
+    std::ofstream file(path);
+    for (int line = 0; line < 200'000; ++line)
+      file << "2026-01-01 00:00:00 warning: 旧的一行 " << line << "\n";
+  }
+  constexpr std::size_t kCap = 4000;
+  Log::SetFile(path, kCap);
+  Log::Warning("新的一行");
+  Log::SetFile("");
+  const std::string cut = ReadAll(path);
+  EXPECT_LE(cut.size(), kCap / 2);
+  EXPECT_THAT(cut, StartsWith("2026-01-01 00:00:00 warning: 旧的一行 1999"));
+  EXPECT_THAT(cut, EndsWith("warning: 新的一行\n"));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LogFile, AWriteCutShortByAFullDiskRepeatsNothing) {
+  const std::string folder = MakeTemporaryFolder();
+  const std::string path = folder + "/qingya.log";
+  // A child process, whose largest file stands for a disk that fills and then has room again.
+  const pid_t writer = fork();
+  ASSERT_NE(writer, -1);
+  if (writer == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{100, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Log::SetFile(path);
+    for (int line = 1; line <= 5; ++line) Log::Warning("第{}行", line);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Log::Warning("有空间了");
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  const std::string text = ReadAll(path);
+  for (const char* line : {"第1行", "第2行", "第3行", "第4行", "第5行", "有空间了"}) {
+    const std::string marked = fmt::format("warning: {}\n", line);
+    EXPECT_EQ(text.find(marked), text.rfind(marked)) << line << " once:\n" << text;
+    EXPECT_NE(text.find(marked), std::string::npos) << line << ":\n" << text;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

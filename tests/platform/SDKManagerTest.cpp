@@ -8,6 +8,7 @@
 #include "platform/local/LocalAnalytics.h"
 #include "support/EngineTest.h"
 #include "support/FakeServices.h"
+#include "support/TemporaryFolder.h"
 
 namespace qingya {
 namespace {
@@ -107,6 +108,16 @@ TEST_F(Analytics, LocalFileKeepsTheNewestLinesWithinItsSize) {
   EXPECT_TRUE(lines.starts_with(fmt::format("{} lv lv={}_x", kLaunchTime, SDKManager::GameVersion())));
   EXPECT_THAT(lines, HasSubstr("x_250\n"));
   EXPECT_THAT(lines, EndsWith("x_299\n"));
+}
+
+TEST_F(Analytics, ALinkInTheLocalFilesPlaceIsNeverFollowed) {
+  const std::string outside = MakeTemporaryFolder() + "/outside.log";
+  const std::string text(LocalAnalytics::kMostBytes * 2, 'o');
+  std::ofstream(outside) << text;
+  std::filesystem::create_symlink(outside, dataFolder + "/analytics.log");
+  for (int i = 0; i < 10; ++i) SDKManager::TrackEvent("lv", "lv");
+  EXPECT_EQ(ReadFile(outside).value_or(""), text);
+  std::filesystem::remove_all(std::filesystem::path(outside).parent_path());
 }
 
 using Settings = EngineTest;

@@ -4,9 +4,8 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "engine/system/CappedFile.h"
 
 namespace qingya::Log {
 namespace {
@@ -35,21 +34,6 @@ const char* PrefixOf(Level level) {
   }
 }
 
-/// Keeps the newer half of the file, from the start of a line.
-void DropOlderHalf() {
-  std::string text;
-  {
-    std::ifstream in(logFile.path, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
-  }
-  std::size_t start = text.size() - std::min(text.size(), logFile.capBytes / 2);
-  start = text.find('\n', start == 0 ? 0 : start - 1);
-  text = start == std::string::npos ? std::string() : text.substr(start + 1);
-  std::ofstream(logFile.path, std::ios::binary | std::ios::trunc) << text;
-}
-
 void AppendToFile(Level level, const std::string& line) {
   if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
   logFile.lastLine = line;
@@ -61,13 +45,8 @@ void AppendToFile(Level level, const std::string& line) {
     const std::size_t start = logFile.unwritten.find('\n', logFile.unwritten.size() - kept - 1);
     logFile.unwritten.erase(0, start == std::string::npos ? std::string::npos : start + 1);
   }
-  std::error_code error;
-  {
-    std::ofstream out(logFile.path, std::ios::binary | std::ios::app);
-    if (!(out << logFile.unwritten << std::flush)) return;
-  }
-  logFile.unwritten.clear();
-  if (std::filesystem::file_size(logFile.path, error) > logFile.capBytes && !error) DropOlderHalf();
+  // Only what did not reach the file waits: a write cut short by a full disk repeats no line.
+  logFile.unwritten.erase(0, CappedFile::Append(logFile.path, logFile.unwritten, logFile.capBytes));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void SetEnabled(bool isEnabled);
 void SetListener(Listener listener);
 
 /// Appends warnings and errors to this file, with the time, for a player to send. Past `capBytes` the older
-/// half is dropped. An empty path stops it; a file that cannot be written is skipped quietly.
+/// half is dropped. An empty path stops it; a file that cannot be written, a link or anything but a regular
+/// file is skipped quietly.
 void SetFile(std::string path, std::size_t capBytes = std::size_t{256} * 1024);
 
 template <class... Args>
