@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "data/records/RecordFile.h"
 #include "engine/Engine.h"
 #include "engine/Window.h"
 #include "engine/system/Application.h"
@@ -15,8 +16,9 @@ int main() {
   Log::SetEnabled(kIsDeveloperBuild);
   try {
     Engine engine;
-    // Beside the saves, so that a player who reports a lost save can send it along.
-    Log::SetFile(Application::Instance().DataFolder() + "/qingya.log");
+    // Beside the saves, so that a player who reports a lost save can send it along. A copy of the game
+    // started while another runs on the folder writes nothing there: it only says so and quits.
+    if (RecordFile::ClaimFolder()) Log::SetFile(Application::Instance().DataFolder() + "/qingya.log");
     Window window(engine, "青崖岁录");
     Main::Launch();
     if (kIsDeveloperBuild) UITest::OpenOnKey();

@@ -5,6 +5,7 @@
 #include "data/records/GameData.h"
 #include "data/records/HistoryData.h"
 #include "data/records/PlayerRecords.h"
+#include "data/records/RecordFile.h"
 #include "data/records/RecordHooks.h"
 #include "data/records/RewardRecords.h"
 #include "data/tables/MetaRows.h"
@@ -74,6 +75,14 @@ void TellBrokenFile(const std::string& file, std::string_view fault, bool isStar
   });
 }
 
+/// Another copy of the game has the save folder: this one says so and goes, having touched nothing.
+void TellAlreadyRunning() {
+  UIManager::ShowAsynPopUp<UIMessage>([](UIMessage& notice) {
+    notice.InitNotice("青崖岁录已经在运行了。\n同一份存档只能由一个游戏使用，\n请回到已打开的游戏窗口。",
+                      "游戏已在运行", [] { Application::Instance().Quit(); });
+  });
+}
+
 void TellBrokenPanel(const std::string& panel, const std::string& file) {
   // A broken dialog or toast cannot be the one that tells of itself.
   if (panel == "UIMessage") return UIManager::ShowMessage(fmt::format("游戏文件{}已损坏。", file));
@@ -127,6 +136,7 @@ void Main::Launch() {
 }
 
 void Main::OnStart() {
+  if (!RecordFile::ClaimFolder()) return TellAlreadyRunning();
   GameInit();
   SDKManager::TrackOnce("guide", "guide_0");
   ShowLoadUI();
@@ -174,9 +184,9 @@ void Main::LoadSheets() {
 
 void Main::OfferLogin() {
   // A record that was read before the sheets were there is held to their levels and ages now.
-  GameDataManager::Data().KeepInRange();
-  HistoryDataManager::Data().KeepInRange();
-  LifeDataManager::Data().KeepInRange();
+  GameDataManager::KeepInRange();
+  HistoryDataManager::KeepInRange();
+  LifeDataManager::KeepInRange();
   // Without such a sheet every life would end at its start: the game goes no further than saying so.
   if (const auto empty = StaticData::EmptyEssentialSheets(); !empty.empty())
     return TellBrokenFile(empty.front(), "是空的", true);

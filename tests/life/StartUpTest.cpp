@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -48,6 +52,35 @@ TEST_F(StartUp, ConsentIsAskedUntilItIsGiven) {
   Launch();
   Wait(0.5f);
   EXPECT_FALSE(UIManager::GetBase<UIPrivacyMessage>());
+}
+
+TEST_F(StartUp, ASecondCopyOnTheSameFolderSaysTheGameIsRunningAndQuitsWritingNothing) {
+  Launch();
+  player.Tap("UIPrivacyMessage/confirm");
+  Wait(1);
+  RestartEngine();
+  // The first copy of the game, which holds the folder.
+  const int first = open((dataFolder + "/qingya.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
+  const auto files = [this] {
+    std::map<std::string, std::string> all;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+      all[entry.path().filename()] = ReadFile(entry.path()).value_or("");
+    return all;
+  };
+  const auto before = files();
+  ASSERT_GE(before.size(), 3u);
+
+  Launch();
+  ASSERT_TRUE(WaitUntil([] { return Player::Sees("青崖岁录已经在运行了"); }));
+  Wait(0.5f);
+  Shot("UIMessage_already_running");
+  EXPECT_FALSE(Player::CanTap("UIMessage/cancel"));
+  player.Tap("UIMessage/confirm");
+  EXPECT_TRUE(Application::Instance().IsQuitting());
+  RestartEngine();
+  EXPECT_EQ(files(), before);
+  close(first);
 }
 
 TEST_F(StartUp, ThePolicyLinkSaysWhereThePageIsWhenNoBrowserOpensIt) {

@@ -9,6 +9,7 @@
 #include "data/records/GameData.h"
 #include "data/records/GuideData.h"
 #include "data/records/HistoryData.h"
+#include "data/records/RecordNames.h"
 #include "data/tables/RealmRows.h"
 #include "data/tables/StaticData.h"
 #include "engine/render/Screenshot.h"
@@ -193,8 +194,9 @@ void Photographer::TourHome() {
   Visit<UIGetSuolPopup>();
   Visit<UISwitch>();
   Visit<UISaveNotice>([](UISaveNotice& notice) {
-    notice.Init(
-        "GameData.dat 读取错误，已重置该存档。\n原文件已另存为 GameData.dat.1.bad\n（位于存档文件夹）");
+    notice.Init(fmt::format(
+        "GameData.dat 读取错误，已重置。\n失去了{}。\n原文件已另存为 GameData.dat.1.bad\n（位于存档文件夹）",
+        LostWith("GameData")));
   });
   Show<UILoadTips>();
   UIManager::HideUI<UILoadTips>();

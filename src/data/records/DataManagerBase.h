@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -39,6 +41,15 @@ class DataManagerBase {
   /// Writes the record at once, with whatever the pending batch holds; when that fails, the next batch tries
   /// again.
   static void SaveData() { SaveManager::SaveNow(&Encode); }
+
+  /// Brings the record into the game's ranges again, once the sheets that set them are loaded. A record that
+  /// this corrects is written with the next batch.
+  static void KeepInRange()
+    requires requires(T& record) { record.KeepInRange(); }
+  {
+    Data();
+    if (BringIntoRange()) Save();
+  }
 
   /// Starts over with a fresh record, written at once.
   static void Reset() {
@@ -106,17 +117,33 @@ class DataManagerBase {
 
   static std::optional<T>& Stored() { return RunLocal<Slot>().record; }
 
+  /// Whether a record whose numbers have a range of their own in the game had to be brought into it.
+  static bool BringIntoRange() {
+    if constexpr (requires(T& record) { record.KeepInRange(); }) {
+      T& record = *Stored();
+      const std::string before = RecordCodec<T>::Encode(record);
+      record.KeepInRange();
+      return RecordCodec<T>::Encode(record) != before;
+    }
+    return false;
+  }
+
   static void Load() {
-    const auto decode = [](std::string_view text) {
-      Stored() = RecordCodec<T>::Decode(text);
-      // A record whose numbers have a range of their own in the game brings what it read into it.
-      if constexpr (requires(T& record) { record.KeepInRange(); }) Stored()->KeepInRange();
+    bool isCorrected = false;
+    const auto decode = [&isCorrected](std::string_view text) {
+      Stored() = RecordCodec<T>::Decode(text, isCorrected);
+      isCorrected = BringIntoRange() || isCorrected;
     };
     const RecordFile::Found found = RecordFile::Read(T::kRecordName, decode);
-    if (found == RecordFile::Found::Record) return;
+    if (found == RecordFile::Found::Record) {
+      // Written back with the next batch, so that the file holds what play goes on from.
+      if (isCorrected) Save();
+      return;
+    }
     Stored() = T();  // a file that could not be read is left as it is
+    if (found == RecordFile::Found::Unreachable) return;
     // Written alone: the fresh record holds no part of a pending change, and writing that now could split it.
-    if (found != RecordFile::Found::Unreachable && RecordFile::Write({Encode()})) Save();
+    if (const std::error_code failure = RecordFile::Write({Encode()})) Save();
   }
 
   static RecordFile::Text Encode() { return {T::kRecordName, RecordCodec<T>::Encode(Data())}; }

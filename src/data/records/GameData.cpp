@@ -209,6 +209,12 @@ void GameData::KeepInRange() {
   range.Keep("fortune", fortune, -kMaxFortune, kMaxFortune);
   range.Keep("mood", mood, 0, kMaxMood);
   range.AtLeast("fairyStone", fairyStone, 0);
+  // A quality that has no row has no frame in the knapsack.
+  for (const GameItemList* list : {&knapsackData.equipItems, &knapsackData.skillItems}) {
+    for (const GameItemPtr& item : *list) {
+      range.Keep("quality", item->quality, SavedRange::LowestQuality(), SavedRange::TopQuality());
+    }
+  }
 }
 
 }  // namespace qingya

@@ -36,9 +36,7 @@ template <template <class...> class Template, class... Args>
 constexpr bool kIsA<Template<Args...>, Template> = true;
 
 template <class T>
-concept SavedStruct = requires {
-  T::kFieldNames;
-};
+concept SavedStruct = requires { T::kFieldNames; };
 template <class T>
 concept Nullable = kIsA<T, std::optional> || kIsA<T, std::shared_ptr>;
 /// A map is stored as its list of [key, value] pairs, which keeps its order.
@@ -84,8 +82,11 @@ Json Write(const T& value) {
   }
 }
 
-/// The field being read, for the log.
-std::string readingField;
+/// Where a decode is: the field being read, for the log, and whether any number had to be brought into range.
+struct Reading {
+  std::string field;
+  bool isCorrected = false;
+};
 
 /// The nearest that `T` holds to a whole number beyond its range; nothing for a number within it or not
 /// whole.
@@ -112,9 +113,10 @@ std::optional<T> NearestBeyondRange(const Json& json) {
 /// A whole number beyond what the field holds (an edited save) becomes the nearest it can hold, and the rest
 /// of the record is kept.
 template <class T>
-T ReadInteger(const Json& json) {
+T ReadInteger(const Json& json, Reading& reading) {
   if (const std::optional<T> nearest = NearestBeyondRange<T>(json)) {
-    Log::Warning("存档数值超出范围，取{}:{}={}", +*nearest, readingField, Print(json));
+    Log::Warning("存档数值超出范围，取{}:{}={}", +*nearest, reading.field, Print(json));
+    reading.isCorrected = true;
     return *nearest;
   }
   Require(json.is_number_integer(), "a whole number", json);
@@ -122,36 +124,36 @@ T ReadInteger(const Json& json) {
 }
 
 template <class T>
-void Read(const Json& json, T& value) {
+void Read(const Json& json, T& value, Reading& reading) {
   if (json.is_null()) return;
   if constexpr (SavedStruct<T>) {
     Require(json.is_object(), "an object", json);
     ForEachField(value, [&](const std::string& name, auto& field) {
-      readingField = name;
-      if (const auto member = json.find(name); member != json.end()) Read(*member, field);
+      reading.field = name;
+      if (const auto member = json.find(name); member != json.end()) Read(*member, field, reading);
     });
     if constexpr (requires { value.DropEmptyEntries(); }) value.DropEmptyEntries();
   } else if constexpr (kIsA<T, std::optional>) {
-    Read(json, value.emplace());
+    Read(json, value.emplace(), reading);
   } else if constexpr (kIsA<T, std::shared_ptr>) {
     value = std::make_shared<typename T::element_type>();
-    Read(json, *value);
+    Read(json, *value, reading);
   } else if constexpr (List<T>) {
     Require(json.is_array(), "a list", json);
     value.clear();
     for (const Json& element : json) {
       if constexpr (kIsA<T, OrderedMap>) {
         typename T::key_type key{};
-        Read(element.at(0), key);
-        Read(element.at(1), value[key]);
+        Read(element.at(0), key, reading);
+        Read(element.at(1), value[key], reading);
       } else {
-        Read(element, value.emplace_back());
+        Read(element, value.emplace_back(), reading);
       }
     }
   } else if constexpr (std::is_enum_v<T>) {
-    value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(json));
+    value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(json, reading));
   } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-    value = ReadInteger<T>(json);
+    value = ReadInteger<T>(json, reading);
   } else {
     json.get_to(value);
   }
@@ -172,8 +174,16 @@ std::string RecordCodec<T>::Encode(const T& record) {
 
 template <class T>
 T RecordCodec<T>::Decode(std::string_view text) {
+  bool isCorrected = false;
+  return Decode(text, isCorrected);
+}
+
+template <class T>
+T RecordCodec<T>::Decode(std::string_view text, bool& isCorrected) {
   T record;
-  Read(ParseObject(text), record);
+  Reading reading;
+  Read(ParseObject(text), record, reading);
+  isCorrected = isCorrected || reading.isCorrected;
   return record;
 }
 

@@ -13,6 +13,8 @@ struct RecordCodec {
   /// A field that is missing or null keeps its default, and an unknown one is ignored. Anything else that
   /// does not fit the record throws.
   static T Decode(std::string_view text);
+  /// The same, and sets `isCorrected` when a number beyond what its field holds was brought within it.
+  static T Decode(std::string_view text, bool& isCorrected);
 };
 
 /// The text stored under `member` in a JSON object; empty when there is none.

@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -17,6 +22,7 @@
 #include <string>
 
 #include "data/records/RecordHooks.h"
+#include "data/records/RecordNames.h"
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunLocal.h"
@@ -29,11 +35,26 @@ namespace fs = std::filesystem;
 /// The published list of a batch's records, present only while its temporaries are being renamed.
 constexpr std::string_view kBatchList = "batch.commit";
 constexpr std::string_view kTemporary = ".tmp";
+/// Held locked by the run that uses the folder.
+constexpr std::string_view kLockFile = "qingya.lock";
 
 struct State {
+  State() = default;
+  ~State() {
+    if (lock != -1) close(lock);
+  }
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
   bool isPrepared = false;
+  /// The locked file while this run holds the folder, else -1.
+  int lock = -1;
+  /// Another copy of the game holds the folder: this run leaves it alone.
+  bool isLockedOut = false;
   /// Records whose file this run could not read; they are never written over.
   std::set<std::string, std::less<>> held;
+  /// Records whose place is taken by something that could not be moved; the player is told once.
+  std::set<std::string, std::less<>> told;
   std::function<void(Step, const std::string&)> probe;
 };
 
@@ -44,8 +65,12 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 fs::path FolderPath() { return Application::Instance().DataFolder(); }
 
+std::string FileOf(std::string_view name, std::string_view suffix = "") {
+  return fmt::format("{}.dat{}", name, suffix);
+}
+
 fs::path PathOf(std::string_view name, std::string_view suffix = "") {
-  return FolderPath() / fmt::format("{}.dat{}", name, suffix);
+  return FolderPath() / FileOf(name, suffix);
 }
 
 fs::path TemporaryOf(std::string_view name) { return PathOf(name, kTemporary); }
@@ -59,28 +84,66 @@ void Probe(Step step, const fs::path& file) {
   if (state.probe) state.probe(step, file.string());
 }
 
-File Open(const fs::path& path, const char* mode) {
-  File file(std::fopen(path.c_str(), mode));
-  RequireSuccess(file != nullptr);
+void TellPlayer(const std::string& text) { RecordHooks::Instance().TellPlayer(text); }
+
+/// What is at the path itself: a link is not followed.
+fs::file_type TypeAt(const fs::path& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type();
+}
+
+/// What is in a file's place, in the player's words.
+std::string_view Describe(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "文件夹";
+    case fs::file_type::symlink: return "链接";
+    default: return "特殊文件";
+  }
+}
+
+/// Opens a regular file of the folder without following a link; anything else fails as `ELOOP` or `EISDIR`
+/// would.
+File OpenFile(const fs::path& path, int flags, const char* mode) {
+  // Not blocking, so that a pipe in the file's place cannot stall the launch.
+  const int descriptor = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  RequireSuccess(descriptor != -1);
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const int cause = S_ISDIR(status.st_mode) ? EISDIR : ELOOP;
+    close(descriptor);
+    throw std::system_error(cause, std::generic_category());
+  }
+  File file(fdopen(descriptor, mode));
+  if (!file) {
+    const int cause = errno;
+    close(descriptor);
+    throw std::system_error(cause, std::generic_category());
+  }
   return file;
 }
 
-std::string ReadText(const fs::path& path) {
-  std::string text(fs::file_size(path), '\0');
-  const File file = Open(path, "rb");
+/// The file's text; nothing when it is longer than `most` bytes, which are then not read.
+std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t most) {
+  const File file = OpenFile(path, O_RDONLY, "rb");
+  struct stat status {};
+  RequireSuccess(fstat(fileno(file.get()), &status) == 0);
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > most) return std::nullopt;
+  std::string text(size, '\0');
   RequireSuccess(std::fread(text.data(), 1, text.size(), file.get()) == text.size());
   return text;
 }
 
+/// Writes a file that is not there yet: whatever was at the path has been cleared away.
 void WriteThroughToDisk(const fs::path& path, std::string_view text) {
-  const File file = Open(path, "wb");
+  const File file = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
   RequireSuccess(std::fwrite(text.data(), 1, text.size(), file.get()) == text.size());
   RequireSuccess(std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0);
 }
 
 /// Makes the folder's own entries (new names, renames) last through a power cut.
 void SyncFolder() {
-  const int folder = open(FolderPath().c_str(), O_RDONLY | O_DIRECTORY);
+  const int folder = open(FolderPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   RequireSuccess(folder != -1);
   const bool isSynced = fsync(folder) == 0;
   const int cause = errno;
@@ -89,34 +152,150 @@ void SyncFolder() {
   RequireSuccess(isSynced);
 }
 
-std::vector<std::string> ReadList(const fs::path& path) {
-  std::istringstream lines(ReadText(path));
+/// The counters of the set-aside copies `<file>.<counter>.bad`, oldest first.
+std::vector<int> CopyCounters(std::string_view file) {
+  const std::string prefix = fmt::format("{}.", file);
+  constexpr std::string_view kSuffix = ".bad";
+  std::vector<int> counters;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size() - kSuffix.size();
+    int counter = 0;
+    if (first < last && std::from_chars(first, last, counter).ptr == last && counter > 0)
+      counters.push_back(counter);
+  }
+  std::ranges::sort(counters);
+  return counters;
+}
+
+/// A counter that no copy has: one past the newest, or, when that would overflow (a copy named by hand), the
+/// lowest that is free.
+int NextCounter(const std::vector<int>& counters) {
+  if (counters.empty()) return 1;
+  if (counters.back() < std::numeric_limits<int>::max()) return counters.back() + 1;
+  int next = 1;
+  for (const int counter : counters) {
+    if (counter > next) break;
+    next = counter + 1;
+  }
+  return next;
+}
+
+fs::path CopyPath(std::string_view file, int counter) {
+  return FolderPath() / fmt::format("{}.{}.bad", file, counter);
+}
+
+/// Moves what is at `source` to a name no copy of `file` has had, and drops the oldest copies past
+/// `kKeptCopies`. A link or a folder is moved itself; nothing is followed, and a folder that is not empty
+/// is never dropped.
+std::optional<fs::path> SetAside(std::string_view file, const fs::path& source) {
+  std::vector<int> counters = CopyCounters(file);
+  const fs::path copy = CopyPath(file, NextCounter(counters));
+  std::error_code error;
+  fs::rename(source, copy, error);
+  if (error) {
+    Log::Error("{}无法另存:{}", source.filename().string(), error.message());
+    return std::nullopt;
+  }
+  const auto excess = std::ssize(counters) + 1 - kKeptCopies;
+  for (auto oldest = counters.begin(); oldest < counters.begin() + std::max<std::ptrdiff_t>(excess, 0);
+       ++oldest) {
+    fs::remove(CopyPath(file, *oldest), error);
+  }
+  return copy;
+}
+
+/// Moves aside what is in the place of a file of the game and is not a file; false when it cannot be moved.
+bool MoveOutOfTheWay(std::string_view file, const fs::path& place, fs::file_type type,
+                     std::string_view consequence) {
+  const std::optional<fs::path> copy = SetAside(file, place);
+  if (!copy) return false;
+  Log::Warning("{}的位置是一个{}，已另存为 {}", place.filename().string(), Describe(type), copy->string());
+  TellPlayer(fmt::format("存档位置被一个{}占用：\n{}\n已将它移为 {}，\n{}\n（位于 {}）", Describe(type),
+                         place.filename().string(), copy->filename().string(), consequence,
+                         FolderPath().string()));
+  return true;
+}
+
+/// Sets aside a list that cannot be read as one; the records stay as they are.
+void SetAsideList(const fs::path& list, std::string_view why) {
+  const std::optional<fs::path> copy = SetAside(kBatchList, list);
+  if (!copy) throw std::runtime_error(fmt::format("the list {} cannot be set aside", why));
+  Log::Warning("存档批次清单{}，已另存为 {}", why, copy->string());
+  TellPlayer(fmt::format("存档批次清单 {} {}，\n已将它移为 {}，\n各存档保持原样。\n（位于 {}）", kBatchList,
+                         why.substr(0, why.find("（")), copy->filename().string(), FolderPath().string()));
+}
+
+/// The records named by the list, each once. A line that is not a record's name is no file of the game's:
+/// it is never made into a path.
+std::vector<std::string> ReadList(std::string_view text) {
+  std::istringstream lines{std::string(text)};
   std::vector<std::string> names;
   for (std::string name; std::getline(lines, name);) {
-    if (!name.empty()) names.push_back(name);
+    if (name.empty() || std::ranges::find(names, name) != names.end()) continue;
+    if (IsRecordName(name)) {
+      names.push_back(name);
+    } else {
+      Log::Warning("存档批次清单中的“{}”不是存档名，已跳过", name);
+    }
   }
   return names;
 }
 
-/// Renames the temporaries of a published batch over their records; one already renamed is gone.
+/// Renames the temporaries of a published batch over their records; one already renamed is gone. A
+/// temporary that is not a file is set aside, and its record stays as it was.
 void RenameListed(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    std::error_code missing;
-    if (!fs::exists(TemporaryOf(name), missing)) continue;
-    fs::rename(TemporaryOf(name), PathOf(name));
+    const fs::path temporary = TemporaryOf(name);
+    const fs::file_type type = TypeAt(temporary);
+    if (type == fs::file_type::not_found) continue;
+    if (type != fs::file_type::regular) {
+      MoveOutOfTheWay(FileOf(name), temporary, type, fmt::format("{} 存档保持原样。", name));
+      continue;
+    }
+    if (const fs::file_type record = TypeAt(PathOf(name));
+        record != fs::file_type::regular && record != fs::file_type::not_found &&
+        !MoveOutOfTheWay(FileOf(name), PathOf(name), record, "存档照常保存。")) {
+      continue;
+    }
+    fs::rename(temporary, PathOf(name));
     Probe(Step::Renamed, PathOf(name));
   }
   SyncFolder();
-  fs::remove(FolderPath() / kBatchList);
-  Probe(Step::RemovedList, FolderPath() / kBatchList);
 }
 
+/// Finishes a batch whose list was published and left; a list that is not one is set aside.
 void FinishPublishedBatch() {
   const fs::path list = FolderPath() / kBatchList;
-  std::error_code missing;
-  if (!fs::exists(list, missing)) return;
-  RenameListed(ReadList(list));
+  const fs::file_type type = TypeAt(list);
+  if (type == fs::file_type::not_found) return;
+  if (type != fs::file_type::regular) return SetAsideList(list, fmt::format("是一个{}", Describe(type)));
+  std::optional<std::string> text;
+  try {
+    text = ReadText(list, LongestList());
+  } catch (const std::exception& failure) {
+    return SetAsideList(list, fmt::format("无法读取（{}）", failure.what()));
+  }
+  if (!text) return SetAsideList(list, "过长");
+  RenameListed(ReadList(*text));
+  std::error_code left;
+  if (!fs::remove(list, left) || left) {
+    // Every record is in place: only the list is in the way of the next batch.
+    SetAsideList(list, fmt::format("无法删除（{}）", left.message()));
+  }
+  Probe(Step::RemovedList, list);
   Log::Warning("上次中断的存档已补写完成");
+}
+
+/// Whether the entry is one of the game's own temporaries.
+bool IsTemporary(const std::string& file) {
+  if (file == fmt::format("{}{}", kBatchList, kTemporary)) return true;
+  const std::string_view suffix = ".dat.tmp";
+  return file.ends_with(suffix) &&
+         IsRecordName(std::string_view(file).substr(0, file.size() - suffix.size()));
 }
 
 /// Ends what a kill interrupted: a published batch is finished, and every other temporary is dropped.
@@ -131,25 +310,55 @@ void FinishInterruptedWork() {
   }
   std::string dropped;
   for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
-    if (entry.path().extension() != kTemporary) continue;
+    const std::string file = entry.path().filename().string();
+    // A link is dropped itself; a folder of that name waits for its record's next write, which moves it.
+    if (!IsTemporary(file) || TypeAt(entry.path()) == fs::file_type::directory) continue;
     fs::remove(entry.path(), error);
-    dropped += fmt::format(" {}", entry.path().filename().string());
+    dropped += fmt::format(" {}", file);
   }
   // A warning, so that the log file tells a player who misses the last moments of play why.
   if (!dropped.empty())
     Log::Warning("上次保存时游戏中断，未写完的一批存档已放弃，各存档保持之前的内容:{}", dropped);
 }
 
+/// Takes the lock on the folder, which the system drops with the process. A lock file that is not a file is
+/// moved aside first. Only another holder keeps this run out: a folder that takes no lock is still used.
+void TakeLock(State& state) {
+  if (state.lock != -1 || state.isLockedOut) return;
+  std::error_code error;
+  fs::create_directories(FolderPath(), error);
+  const fs::path path = FolderPath() / kLockFile;
+  if (const fs::file_type type = TypeAt(path);
+      type != fs::file_type::regular && type != fs::file_type::not_found) {
+    SetAside(kLockFile, path);
+  }
+  const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (lock == -1) return Log::Warning("存档文件夹无法加锁:{}", std::strerror(errno));
+  struct stat status {};
+  int cause = EINVAL;
+  if (fstat(lock, &status) != 0) {
+    cause = errno;
+  } else if (S_ISREG(status.st_mode)) {
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+      state.lock = lock;
+      return;
+    }
+    cause = errno;
+  }
+  close(lock);
+  state.isLockedOut = cause == EWOULDBLOCK;
+  if (state.isLockedOut) Log::Notice("另一个游戏正在使用存档文件夹 {}", FolderPath().string());
+}
+
 State& Prepared() {
   State& state = RunLocal<State>();
   if (!state.isPrepared) {
     state.isPrepared = true;
-    FinishInterruptedWork();
+    TakeLock(state);
+    if (!state.isLockedOut) FinishInterruptedWork();
   }
   return state;
 }
-
-void TellPlayer(const std::string& text) { RecordHooks::Instance().TellPlayer(text); }
 
 std::string Cause(const std::error_code& cause) {
   switch (cause.value()) {
@@ -160,7 +369,9 @@ std::string Cause(const std::error_code& cause) {
     case EROFS: return "没有读写权限";
     case ENOTDIR:
     case EEXIST:
-    case EISDIR: return "存档位置被其他文件占用";
+    case EISDIR:
+    case ELOOP: return "存档位置被其他文件占用";
+    case EWOULDBLOCK: return "另一个游戏正在使用存档";
     default: return "磁盘读写出错";
   }
 }
@@ -170,46 +381,6 @@ std::error_code CodeOf(const std::exception& failure) {
   return std::make_error_code(std::errc::io_error);
 }
 
-/// The counters of the record's set-aside copies `<name>.dat.<counter>.bad`, oldest first.
-std::vector<int> CopyCounters(std::string_view name) {
-  const std::string prefix = fmt::format("{}.dat.", name);
-  constexpr std::string_view kSuffix = ".bad";
-  std::vector<int> counters;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
-    const std::string file = entry.path().filename().string();
-    if (!file.starts_with(prefix) || !file.ends_with(kSuffix)) continue;
-    const char* first = file.data() + prefix.size();
-    const char* last = file.data() + file.size() - kSuffix.size();
-    int counter = 0;
-    if (first < last && std::from_chars(first, last, counter).ptr == last) counters.push_back(counter);
-  }
-  std::ranges::sort(counters);
-  return counters;
-}
-
-fs::path CopyPath(std::string_view name, int counter) {
-  return PathOf(name, fmt::format(".{}.bad", counter));
-}
-
-/// Moves the damaged file to a name no copy has had, and drops the oldest copies past `kKeptCopies`.
-std::optional<fs::path> SetAside(std::string_view name) {
-  std::vector<int> counters = CopyCounters(name);
-  const fs::path copy = CopyPath(name, counters.empty() ? 1 : counters.back() + 1);
-  std::error_code error;
-  fs::rename(PathOf(name), copy, error);
-  if (error) {
-    Log::Error("{}存档备份失败:{}", name, error.message());
-    return std::nullopt;
-  }
-  const auto excess = std::ssize(counters) + 1 - kKeptCopies;
-  for (auto oldest = counters.begin(); oldest < counters.begin() + std::max<std::ptrdiff_t>(excess, 0);
-       ++oldest) {
-    fs::remove(CopyPath(name, *oldest), error);
-  }
-  return copy;
-}
-
 void Hold(std::string_view name, const std::string& cause) {
   Prepared().held.emplace(name);
   TellPlayer(fmt::format(
@@ -217,63 +388,104 @@ void Hold(std::string_view name, const std::string& cause) {
       cause));
 }
 
+std::string LostText(std::string_view name) {
+  return fmt::format("该存档已重置，\n失去了{}。", LostWith(name));
+}
+
+/// Clears the places of the record and its temporary: a leftover temporary goes, and a folder, link or other
+/// thing that is not a file is moved aside. False when something stays in the way; the player is told once.
+bool ClearPlaces(State& state, std::string_view name) {
+  std::error_code error;
+  for (const fs::path& place : {TemporaryOf(name), PathOf(name)}) {
+    const fs::file_type type = TypeAt(place);
+    if (type == fs::file_type::not_found) continue;
+    if (type == fs::file_type::regular) {
+      if (place == TemporaryOf(name)) fs::remove(place, error);  // what a failed batch of this run left
+      continue;
+    }
+    if (MoveOutOfTheWay(FileOf(name), place, type, "存档照常保存。")) continue;
+    if (state.told.emplace(name).second) {
+      TellPlayer(fmt::format(
+          "存档位置被一个{}占用，且无法移开：\n{}\n这份存档无法保存，其他存档照常保存。\n请检查存档位置 {}",
+          Describe(type), place.filename().string(), FolderPath().string()));
+    }
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ClaimFolder() {
+  State& state = Prepared();
+  TakeLock(state);
+  return !state.isLockedOut;
+}
 
 bool Exists(std::string_view name) {
   Prepared();
-  std::error_code error;
-  return fs::exists(PathOf(name), error);
+  return TypeAt(PathOf(name)) != fs::file_type::not_found;
 }
 
 Found Read(std::string_view name, const std::function<void(std::string_view text)>& decode) {
-  Prepared();
+  if (Prepared().isLockedOut) return Found::Unreachable;
   const fs::path path = PathOf(name);
-  std::string text;
-  std::uintmax_t size = 0;
+  std::optional<std::string> text;
+  const fs::file_type type = TypeAt(path);
+  if (type == fs::file_type::not_found) return Found::Nothing;
+  if (type != fs::file_type::regular && type != fs::file_type::none) {
+    if (MoveOutOfTheWay(FileOf(name), path, type, LostText(name))) return Found::Damage;
+    Hold(name, fmt::format("位置被一个{}占用", Describe(type)));
+    return Found::Unreachable;
+  }
   try {
-    if (!fs::exists(path)) return Found::Nothing;
     Probe(Step::ReadBytes, path);
-    size = fs::file_size(path);
-    if (size <= kLargestRecordBytes) text = ReadText(path);
+    text = ReadText(path, kLargestRecordBytes);
   } catch (const std::exception& failure) {
     Log::Error("{}存档无法打开，原文件保留不动，本次不写入:{}", name, failure.what());
     Hold(name, Cause(CodeOf(failure)));
     return Found::Unreachable;
   }
   try {
-    if (size > kLargestRecordBytes) throw std::length_error(fmt::format("file of {} bytes", size));
-    decode(text);
+    if (!text) throw std::length_error(fmt::format("file longer than {} bytes", kLargestRecordBytes));
+    decode(*text);
     return Found::Record;
   } catch (const std::exception& failure) {
     Log::Error("{}存档读取错误，重置该存档:{}", name, failure.what());
   }
-  const std::optional<fs::path> copy = SetAside(name);
+  const std::optional<fs::path> copy = SetAside(FileOf(name), path);
   if (!copy) {
     Hold(name, "无法另存原文件");
     return Found::Unreachable;
   }
   Log::Warning("{}存档的原文件另存为 {}", name, copy->string());
-  TellPlayer(fmt::format("{}.dat 读取错误，已重置该存档。\n原文件已另存为 {}\n（位于 {}）", name,
-                         copy->filename().string(), Folder()));
+  TellPlayer(fmt::format("{}.dat 读取错误，已重置。\n失去了{}。\n原文件已另存为 {}\n（位于 {}）", name,
+                         LostWith(name), copy->filename().string(), Folder()));
   return Found::Damage;
 }
 
 std::error_code Write(const std::vector<Text>& batch) {
-  const State& state = Prepared();
+  State& state = Prepared();
   std::vector<const Text*> records;
   for (const Text& record : batch) {
     if (!state.held.contains(record.name)) records.push_back(&record);
   }
   if (records.empty()) return {};
 
-  const bool needsList = records.size() > 1;
   const fs::path list = FolderPath() / kBatchList;
   std::string_view current = records.front()->name;
   std::vector<fs::path> temporaries;
   bool isPublished = false;
+  bool needsList = false;
+  TakeLock(state);
+  if (state.isLockedOut) return std::make_error_code(std::errc::resource_unavailable_try_again);
   try {
     fs::create_directories(FolderPath());
     FinishPublishedBatch();  // one whose renames failed earlier in the run
+    // One record that can never be written holds back none of the others.
+    std::erase_if(records, [&](const Text* record) { return !ClearPlaces(state, record->name); });
+    if (records.empty()) return {};
+    needsList = records.size() > 1;
     std::string names;
     for (const Text* record : records) {
       current = record->name;
@@ -286,6 +498,7 @@ std::error_code Write(const std::vector<Text>& batch) {
       current = kBatchList;
       fs::path draft = list;
       draft += kTemporary;
+      if (TypeAt(draft) != fs::file_type::not_found) SetAside(kBatchList, draft);
       temporaries.push_back(draft);
       WriteThroughToDisk(draft, names);
       fs::rename(draft, list);
@@ -299,28 +512,44 @@ std::error_code Write(const std::vector<Text>& batch) {
       Probe(Step::Renamed, PathOf(record->name));
     }
     SyncFolder();
-    if (needsList) {
-      fs::remove(list);
-      Probe(Step::RemovedList, list);
-    }
-    return {};
   } catch (const std::exception& failure) {
+    const std::error_code cause = CodeOf(failure);
+    const bool isFull = cause.value() == ENOSPC || cause.value() == EDQUOT;
+    const Log::Level level = isFull ? Log::Level::Warning : Log::Level::Error;
     if (isPublished) {
-      Log::Error("{}存档写入未完成，稍后补写:{}", current, failure.what());
+      Log::Write(level, fmt::format("{}存档写入未完成，稍后补写:{}", current, failure.what()));
     } else {
-      Log::Error("{}存档写入失败，同批{}个存档都未写入:{}", current, records.size(), failure.what());
+      Log::Write(level, fmt::format("{}存档写入失败，同批{}个存档都未写入:{}", current, records.size(),
+                                    failure.what()));
       std::error_code ignored;
       for (const fs::path& temporary : temporaries) {
-        if (fs::is_regular_file(temporary, ignored)) fs::remove(temporary, ignored);
+        if (TypeAt(temporary) == fs::file_type::regular) fs::remove(temporary, ignored);
       }
     }
-    return CodeOf(failure);
+    return cause;
   }
+  if (needsList) {
+    // Every record is written: a list left behind is finished, harmlessly, by the next batch or launch.
+    try {
+      fs::remove(list);
+      Probe(Step::RemovedList, list);
+    } catch (const std::exception& failure) {
+      Log::Warning("存档已写入，批次清单未能删除:{}", failure.what());
+    }
+  }
+  return {};
 }
 
 std::string Folder() { return FolderPath().string(); }
 
 std::string DescribeCause(const std::error_code& cause) { return Cause(cause); }
+
+std::size_t LongestList() {
+  const auto names = RecordNames();
+  return std::accumulate(
+      names.begin(), names.end(), std::size_t{0},
+      [](std::size_t total, const RecordName& record) { return total + record.name.size() + 1; });
+}
 
 void SetStepProbe(std::function<void(Step, const std::string& file)> probe) {
   RunLocal<State>().probe = std::move(probe);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,6 +18,11 @@
 /// A file that is not a record is set aside under a name of its own and the record starts over; a file whose
 /// bytes cannot be read (no permission, a failing disk) is left as it is, and nothing is written over it
 /// for the rest of the run. Either way the player is told, through `RecordHooks::TellPlayer`.
+///
+/// The folder is the player's, and other programs touch it too, so nothing in it is trusted: a link is never
+/// followed, a folder or a link in the place of a record, a temporary or the list is set aside like a
+/// damaged file, and only the records' own names are taken from the list. One game at a time uses the
+/// folder: a run holds a lock on it, which the system lets go when the process ends, however it ends.
 namespace qingya::RecordFile {
 
 /// How many set-aside copies of one record are kept; beyond that the oldest goes.
@@ -25,6 +31,10 @@ inline constexpr int kKeptCopies = 5;
 /// A file longer than this is not read: no record comes near it, and parsing hundreds of megabytes would
 /// stall the launch and take gigabytes of memory. It is set aside as damaged.
 inline constexpr std::uintmax_t kLargestRecordBytes = 16 << 20;
+
+/// Takes the folder for this run; false when another copy of the game holds it. Such a run reads no file
+/// and writes none. Every other call takes the folder too, when it can.
+bool ClaimFolder();
 
 bool Exists(std::string_view name);
 
@@ -36,7 +46,7 @@ enum class Found {
   /// The file was not a record and has been set aside: the record starts over.
   Damage,
   /// The file is there but could not be read, or could not be set aside. It stays as it is and is not
-  /// written for the rest of the run.
+  /// written for the rest of the run. So is every record while another copy of the game holds the folder.
   Unreachable,
 };
 
@@ -50,7 +60,8 @@ struct Text {
 };
 
 /// Writes the records all together; a failure is logged, leaves every record as it was and gives its cause.
-/// Records that this run could not read are left out.
+/// Records that this run could not read are left out, and so is one whose place is taken by something that
+/// cannot be moved aside: the player is told, and the rest of the batch is written.
 std::error_code Write(const std::vector<Text>& batch);
 
 /// Where the set-aside copies go, for telling the player.
@@ -58,6 +69,9 @@ std::string Folder();
 
 /// What went wrong, in the player's words.
 std::string DescribeCause(const std::error_code& cause);
+
+/// The longest that the list of a batch can be: every record's name once. A longer one is not a list.
+std::size_t LongestList();
 
 /// The steps of the disk work, in the order they happen.
 enum class Step { ReadBytes, WroteTemporary, PublishedList, Renamed, RemovedList };

@@ -56,6 +56,9 @@ class SavedRange {
   static int TopRealm();
   /// The end of the last age bracket of `story/main`.
   static int LastAge();
+  /// The lowest and highest qualities of `EquipLevelInfo`, which gives each its frame.
+  static int LowestQuality();
+  static int TopQuality();
 
  private:
   static constexpr std::int64_t kLastStamp = 253402300799;

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -6,11 +7,13 @@
 
 #include "data/records/LifeReset.h"
 #include "data/records/RecordHooks.h"
+#include "data/records/RecordNames.h"
 #include "data/records/RecordTest.h"
 #include "engine/system/Application.h"
 #include "engine/system/Time.h"
 #include "meta/GiftCodes.h"
 #include "support/AllRecords.h"
+#include "support/TemporaryFolder.h"
 
 namespace qingya {
 namespace {
@@ -35,9 +38,12 @@ class Saving : public RecordTest {
     RecordHooks::Instance().SetTellPlayer([this](const std::string& text) { notices.push_back(text); });
   }
 
+  /// The folder's entries, but for the lock that every run holds.
   std::vector<std::string> FilesOnDisk() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dataFolder)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dataFolder)) {
+      if (entry.path().filename() != "qingya.lock") names.push_back(entry.path().filename());
+    }
     std::ranges::sort(names);
     return names;
   }
@@ -155,7 +161,8 @@ TEST_F(Saving, ADamagedFileIsSetAsideUnderANameOfItsOwnEachTimeAndThePlayerIsTol
         EXPECT_EQ(ReadFile(fmt::format("{}.{}.bad", file, copy)), damages[copy - 1]) << file;
       }
       EXPECT_EQ(ReadFile(file), text);
-      EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr(file + " 读取错误，已重置该存档"),
+      EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr(file + " 读取错误，已重置。\n失去了"),
+                                             HasSubstr(fmt::format("失去了{}。", LostWith(name))),
                                              HasSubstr(fmt::format("{}.{}.bad", file, damages.size())),
                                              HasSubstr(dataFolder))));
     }
@@ -208,12 +215,6 @@ TEST_F(Saving, ASaveWhoseBytesCannotBeReadStaysByteForByteAndIsNotWrittenOver) {
     std::function<void()> makeUnreadable;
   };
   const std::vector<Case> cases = {
-      {"a folder in the file's place",
-       [this] {
-         fs::remove(PathOf("PlayerData.dat"));
-         fs::create_directory(PathOf("PlayerData.dat"));
-         WriteFile("PlayerData.dat/inside", "kept");
-       }},
       {"a failing disk",
        [] {
          RecordFile::SetStepProbe([](RecordFile::Step step, const std::string& file) {
@@ -242,15 +243,8 @@ TEST_F(Saving, ASaveWhoseBytesCannotBeReadStaysByteForByteAndIsNotWrittenOver) {
     EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr(test.name)) << "the other records are saved";
 
     Relaunch(Exit::Crash);
-    if (fs::is_directory(PathOf("PlayerData.dat"))) {
-      EXPECT_EQ(ReadFile("PlayerData.dat/inside"), "kept");
-      EXPECT_EQ(PlayerDataManager::Data().Atma, 0);
-      EXPECT_TRUE(TakeError("PlayerData存档无法打开"));
-      fs::remove_all(PathOf("PlayerData.dat"));
-    } else {
-      EXPECT_EQ(ReadFile("PlayerData.dat"), before) << test.name;
-      EXPECT_EQ(PlayerDataManager::Data().Atma, 7) << test.name;
-    }
+    EXPECT_EQ(ReadFile("PlayerData.dat"), before) << test.name;
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 7) << test.name;
     EXPECT_THAT(FilesOnDisk(), testing::Not(Contains(HasSubstr(".bad"))));
   }
 }
@@ -305,15 +299,19 @@ TEST_F(Saving, AMissingFieldKeepsItsDefault) {
 TEST_F(Saving, AFailedWriteHoldsBackItsWholeBatchAndIsTriedAgain) {
   AddCrystals(5);
   GiftCodeDataManager::AddCode("behind");
-  fs::create_directory(PathOf("PlayerData.dat.tmp"));
+  // A full disk is damage from outside: a warning, not a fault of the game.
+  RecordFile::SetStepProbe([](RecordFile::Step step, const std::string& file) {
+    if (step == RecordFile::Step::WroteTemporary && file.ends_with("PlayerData.dat.tmp"))
+      throw std::system_error(ENOSPC, std::generic_category());
+  });
   Wait(3.1f);
-  EXPECT_TRUE(TakeError("PlayerData存档写入失败，同批2个存档都未写入"));
+  EXPECT_TRUE(HasLogged("PlayerData存档写入失败，同批2个存档都未写入"));
   EXPECT_EQ(CrystalsOnDisk(), 0);
   EXPECT_THAT(ReadFile("GiftGode.dat"), testing::Not(HasSubstr("behind")));
-  EXPECT_THAT(FilesOnDisk(), Contains("PlayerData.dat.tmp")) << "what it did not make it leaves";
-  EXPECT_THAT(FilesOnDisk(), testing::Not(Contains("GiftGode.dat.tmp")));
+  EXPECT_THAT(FilesOnDisk(), testing::Not(Contains(HasSubstr(".tmp"))));
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("存档保存失败：磁盘空间不足")));
 
-  fs::remove(PathOf("PlayerData.dat.tmp"));
+  RecordFile::SetStepProbe({});
   Wait(3.1f);
   EXPECT_EQ(CrystalsOnDisk(), 5);
   EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
@@ -403,9 +401,10 @@ TEST_F(Saving, LeftoverTemporariesAreClearedAtLaunch) {
   SaveManager::Save();
   WriteFile("PlayerData.dat.tmp", R"({"Atma":99})");
   WriteFile("batch.commit.tmp", "PlayerData\n");
+  WriteFile("notes.tmp", "the player's own");
   Relaunch(Exit::Crash);
   EXPECT_EQ(PlayerDataManager::Data().Atma, 4);
-  EXPECT_THAT(FilesOnDisk(), ElementsAre("PlayerData.dat"));
+  EXPECT_THAT(FilesOnDisk(), ElementsAre("PlayerData.dat", "notes.tmp")) << "only the game's own go";
   EXPECT_TRUE(HasLogged("未写完的一批存档已放弃"));
 }
 
@@ -454,6 +453,271 @@ TEST_F(Saving, TheLifeResetKeepsOnlyLastingRecordsAndSystemPropsAndWritesAtOnce)
   EXPECT_EQ(FateDataManager::GetValue(FateEffectType::Speed), 0);
   RestartEngine(Exit::Crash);
   EXPECT_EQ(AllRecords::Snapshot(), expected);
+}
+
+TEST_F(Saving, EveryRecordIsNamedWithWhatThePlayerWouldLose) {
+  const auto records = AllRecords::Snapshot();
+  EXPECT_EQ(RecordNames().size(), records.size());
+  for (const auto& [file, text] : records) {
+    const std::string name = fs::path(file).stem().string();
+    EXPECT_TRUE(IsRecordName(name)) << name;
+    EXPECT_NE(LostWith(name), LostWith("nothing")) << name;
+  }
+  EXPECT_THAT(std::string(LostWith("GameData")), HasSubstr("当前这一世"));
+  EXPECT_LE(RecordFile::LongestList(), 31 * 20u);
+}
+
+std::string TextOf(const std::string& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// Things other programs leave in the place of a file of the game's.
+struct Intruder {
+  const char* name;
+  std::function<void(const std::string& place, const std::string& outside)> make;
+};
+
+std::vector<Intruder> Intruders() {
+  return {
+      {"a folder with something in it",
+       [](const std::string& place, const std::string&) {
+         fs::create_directory(place);
+         std::ofstream(place + "/inside") << "kept";
+       }},
+      {"a link to a file elsewhere",
+       [](const std::string& place, const std::string& outside) { fs::create_symlink(outside, place); }},
+      {"a link to nothing",
+       [](const std::string& place, const std::string&) { fs::create_symlink("/nowhere", place); }},
+      {"a pipe",
+       [](const std::string& place, const std::string&) { ASSERT_EQ(mkfifo(place.c_str(), 0644), 0); }},
+  };
+}
+
+TEST_F(Saving, SomethingThatIsNotAFileInARecordsPlaceIsMovedAsideWholeAndNeverFollowed) {
+  const std::string outside = MakeTemporaryFolder() + "/victim";
+  const std::string victim = R"({"Atma":999})";
+  for (const Intruder& intruder : Intruders()) {
+    std::ofstream(outside) << victim;
+    for (const bool isAtLaunch : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", intruder.name, isAtLaunch ? "at launch" : "while playing"));
+      Relaunch();
+      fs::remove_all(dataFolder);
+      fs::create_directory(dataFolder);
+      Relaunch();
+      AddCrystals(3);
+      SaveManager::Save();
+      if (isAtLaunch) Relaunch();
+      fs::remove(PathOf("PlayerData.dat"));
+      intruder.make(PathOf("PlayerData.dat"), outside);
+      notices.clear();
+      AddCrystals(2);
+      GiftCodeDataManager::AddCode("other");
+      SaveManager::Save();
+
+      EXPECT_EQ(TextOf(outside), victim);
+      EXPECT_EQ(fs::symlink_status(PathOf("PlayerData.dat")).type(), fs::file_type::regular);
+      EXPECT_EQ(CrystalsOnDisk(), isAtLaunch ? 2 : 5) << "a record found missing at launch starts over";
+      EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("other")) << "the rest of the batch is written";
+      EXPECT_NE(fs::symlink_status(PathOf("PlayerData.dat.1.bad")).type(), fs::file_type::not_found);
+      EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("占用：\nPlayerData.dat\n"),
+                                             HasSubstr("已将它移为 PlayerData.dat.1.bad"))));
+      if (std::string(intruder.name).starts_with("a folder")) {
+        EXPECT_EQ(ReadFile("PlayerData.dat.1.bad/inside"), "kept");
+      }
+    }
+  }
+}
+
+TEST_F(Saving, TheListOfABatchNamesOnlyRecordsAndALinkedTemporaryIsNeverTaken) {
+  const std::string elsewhere = MakeTemporaryFolder();
+  const std::string outside = elsewhere + "/victim.dat";
+  const fs::path beside = fs::path(dataFolder).parent_path() / "victim.dat";
+  AddCrystals(4);
+  SaveManager::Save();
+  for (const std::string& target : {outside, beside.string()}) std::ofstream(target) << "outside";
+  for (const std::string& temporary : {outside + ".tmp", beside.string() + ".tmp"})
+    std::ofstream(temporary) << R"({"Atma":666})";
+  fs::create_directory_symlink(elsewhere, PathOf("link"));
+  fs::create_symlink(outside, PathOf("PlayerData.dat.tmp"));
+  WriteFile("GiftGode.dat.tmp", R"({"codeList":["rolled"]})");
+  WriteFile("batch.commit", fmt::format("../victim\n{}\nlink/victim\nPlayerData\nGiftGode\nGiftGode\n",
+                                        outside.substr(0, outside.size() - 4)));
+  Relaunch(Exit::Crash);
+
+  for (const std::string& target : {outside, beside.string()}) {
+    EXPECT_EQ(TextOf(target), "outside") << target;
+    EXPECT_TRUE(fs::exists(target + ".tmp")) << target;
+  }
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 4) << "the linked temporary is not the record";
+  EXPECT_EQ(fs::read_symlink(PathOf("PlayerData.dat.1.bad")), outside);
+  EXPECT_EQ(GiftCodeDataManager::Data().codeList, std::vector<std::string>{"rolled"});
+  EXPECT_TRUE(HasLogged("存档批次清单中的“../victim”不是存档名，已跳过"));
+  EXPECT_TRUE(HasLogged("存档批次清单中的“link/victim”不是存档名，已跳过"));
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("存档位置被一个链接占用：\nPlayerData.dat.tmp\n")));
+  EXPECT_THAT(FilesOnDisk(), ElementsAre("GiftGode.dat", "PlayerData.dat", "PlayerData.dat.1.bad", "link"));
+  fs::remove_all(elsewhere);
+  fs::remove(beside);
+  fs::remove(beside.string() + ".tmp");
+}
+
+TEST_F(Saving, AListThatIsNoListIsSetAsideAtLaunchAndSavingGoesOn) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* told;
+  };
+  const std::vector<Case> cases = {
+      {"a folder",
+       [this] {
+         fs::create_directory(PathOf("batch.commit"));
+         WriteFile("batch.commit/inside", "kept");
+       },
+       "是一个文件夹"},
+      {"a link", [this] { fs::create_symlink(PathOf("PlayerData.dat"), PathOf("batch.commit")); },
+       "是一个链接"},
+      {"longer than every record's name",
+       [this] { WriteFile("batch.commit", std::string(RecordFile::LongestList() + 1, '\n')); }, "过长"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Relaunch();
+    fs::remove_all(dataFolder);
+    fs::create_directory(dataFolder);
+    Relaunch();
+    AddCrystals(4);
+    SaveManager::Save();
+    WriteFile("PlayerData.dat.tmp", R"({"Atma":99})");
+    test.make();
+    Relaunch(Exit::Crash);
+    notices.clear();
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 4) << "the records stay as they are";
+    EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr(test.told), HasSubstr("batch.commit.1.bad"))));
+    AddCrystals(1);
+    HistoryDataManager::SaveLastDay();
+    SaveManager::Save();
+    Relaunch(Exit::Crash);
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 5) << "the next batch is written";
+    EXPECT_THAT(FilesOnDisk(), Contains("HistoryData.dat"));
+    EXPECT_THAT(FilesOnDisk(), Contains("batch.commit.1.bad"));
+    EXPECT_THAT(FilesOnDisk(), testing::Not(Contains("batch.commit")));
+  }
+}
+
+TEST_F(Saving, AListThatCannotBeRemovedAfterEveryRenameIsASavedBatch) {
+  AddCrystals(1);
+  SaveManager::Save();
+  // Something takes the list's place while the records are renamed.
+  RecordFile::SetStepProbe([this](RecordFile::Step step, const std::string&) {
+    if (step != RecordFile::Step::PublishedList) return;
+    fs::remove(PathOf("batch.commit"));
+    fs::create_directory(PathOf("batch.commit"));
+    WriteFile("batch.commit/inside", "kept");
+  });
+  AddCrystals(2);
+  GiftCodeDataManager::AddCode("saved");
+  SaveManager::Save();
+  RecordFile::SetStepProbe({});
+  EXPECT_TRUE(HasLogged("存档已写入，批次清单未能删除"));
+  EXPECT_THAT(notices, IsEmpty()) << "the player is not told that saving failed";
+  EXPECT_EQ(CrystalsOnDisk(), 3);
+
+  AddCrystals(1);
+  SaveManager::Save();
+  EXPECT_EQ(CrystalsOnDisk(), 4);
+  EXPECT_EQ(ReadFile("batch.commit.1.bad/inside"), "kept");
+}
+
+TEST_F(Saving, ACopyNumberedByHandAtTheLastCounterLeavesEveryLaterCopyItsOwnName) {
+  WriteFile("GameData.dat.2147483647.bad", "named by hand");
+  for (int launch = 1; launch <= 3; ++launch) {
+    Relaunch();
+    WriteFile("GameData.dat", fmt::format("damage {}", launch));
+    EXPECT_EQ(GameDataManager::Data().age, 0);
+    EXPECT_TRUE(TakeError("GameData存档读取错误"));
+  }
+  EXPECT_EQ(ReadFile("GameData.dat.2147483647.bad"), "named by hand");
+  for (int copy = 1; copy <= 3; ++copy)
+    EXPECT_EQ(ReadFile(fmt::format("GameData.dat.{}.bad", copy)), fmt::format("damage {}", copy));
+}
+
+TEST_F(Saving, ARecordCorrectedAtLoadIsWrittenBackWithTheNextBatch) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"OptionsData.dat", R"({"MusicVolume":500,"SoundVolume":-3})"},
+      {"SignData.dat", R"({"signDay":-7})"},
+      {"GameData.dat", R"({"age":4294967296,"knapsackData":{"equipItems":[{"id":1,"type":1,"quality":0},)"
+                       R"({"id":2,"type":1,"quality":1000000000}]}})"},
+  };
+  for (const auto& [file, text] : cases) {
+    Relaunch();
+    WriteFile(file, text);
+  }
+  Relaunch();
+  // Loading brings the qualities within reach of the game's arithmetic, and the sheets then within theirs.
+  GameDataManager::Data();
+  FixtureTables::Install("EquipLevelInfo", "ID,BGImage\n1,frame_item_1\n2,frame_item_2\n6,frame_item_6");
+  GameDataManager::KeepInRange();
+  const GameKnapsackData& knapsack = GameDataManager::Data().knapsackData;
+  ASSERT_EQ(knapsack.equipItems.size(), 2u);
+  EXPECT_EQ(knapsack.equipItems[0]->quality, 1);
+  EXPECT_EQ(knapsack.equipItems[1]->quality, 6) << "within the sheet's qualities";
+  for (const auto& [file, text] : cases) {
+    OptionsDataManager::Data();
+    SignDataManager::Data();
+    EXPECT_EQ(ReadFile(file), text) << file << ": not before the batch";
+  }
+  Wait(3.1f);
+  const auto inMemory = AllRecords::Snapshot();
+  for (const auto& [file, text] : cases) EXPECT_EQ(ReadFile(file), inMemory.at(file)) << file;
+}
+
+TEST_F(Saving, ASecondCopyOfTheGameOnTheFolderTouchesNothingAndAKilledHolderLetsGo) {
+  AddCrystals(4);
+  GameDataManager::AddAge(3);
+  SaveManager::Save();
+  fs::remove(PathOf("OptionsData.dat"));
+  Relaunch();
+
+  // The other copy: a process that holds the folder until it is killed, and is in the middle of a batch.
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t other = fork();
+  ASSERT_NE(other, -1);
+  if (other == 0) {
+    alarm(10);
+    const bool isHeld = RecordFile::ClaimFolder();
+    if (write(ready[1], &isHeld, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  bool isHeld = false;
+  ASSERT_EQ(read(ready[0], &isHeld, 1), 1);
+  ASSERT_TRUE(isHeld);
+  close(ready[0]);
+  close(ready[1]);
+  WriteFile("GiftGode.dat", "damaged, for the other copy to set aside");
+  WriteFile("PlayerData.dat.tmp", R"({"Atma":9})");
+  WriteFile("batch.commit", "PlayerData\n");
+  std::map<std::string, std::string> before;
+  for (const std::string& file : FilesOnDisk()) before[file] = ReadFile(file);
+
+  Relaunch();
+  EXPECT_FALSE(RecordFile::ClaimFolder());
+  AddCrystals(1);
+  OptionsDataManager::SetMusicVolume(20);
+  SaveManager::Save();
+  std::map<std::string, std::string> after;
+  for (const std::string& file : FilesOnDisk()) after[file] = ReadFile(file);
+  EXPECT_EQ(after, before);
+
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  Relaunch();
+  EXPECT_TRUE(RecordFile::ClaimFolder());
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 9) << "its batch is finished";
+  EXPECT_EQ(GameDataManager::Data().age, 3);
+  GiftCodeDataManager::Data();
+  EXPECT_TRUE(TakeError("GiftGode存档读取错误"));
 }
 
 }  // namespace
