@@ -120,7 +120,7 @@ class DataManagerBase {
   /// Whether a record whose numbers have a range of their own in the game had to be brought into it.
   static bool BringIntoRange() {
     if constexpr (requires(T& record) { record.KeepInRange(); }) {
-      T& record = *Stored();
+      T& record = Data();
       const std::string before = RecordCodec<T>::Encode(record);
       record.KeepInRange();
       return RecordCodec<T>::Encode(record) != before;

@@ -417,7 +417,8 @@ bool ClearPlaces(State& state, std::string_view name) {
 }  // namespace
 
 bool ClaimFolder() {
-  State& state = Prepared();
+  // Only the lock: what a kill left is finished on first use, once the log file is open to hear of it.
+  State& state = RunLocal<State>();
   TakeLock(state);
   return !state.isLockedOut;
 }

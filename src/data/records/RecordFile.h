@@ -33,7 +33,8 @@ inline constexpr int kKeptCopies = 5;
 inline constexpr std::uintmax_t kLargestRecordBytes = 16 << 20;
 
 /// Takes the folder for this run; false when another copy of the game holds it. Such a run reads no file
-/// and writes none. Every other call takes the folder too, when it can.
+/// and writes none. Every other call takes the folder too, when it can, and first finishes what a kill
+/// left.
 bool ClaimFolder();
 
 bool Exists(std::string_view name);
