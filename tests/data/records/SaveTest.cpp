@@ -48,6 +48,16 @@ class Saving : public RecordTest {
     return names;
   }
 
+  /// Launches on an empty folder and saves these crystals.
+  void StartOverWith(int crystals) {
+    Relaunch();
+    fs::remove_all(dataFolder);
+    fs::create_directory(dataFolder);
+    Relaunch();
+    AddCrystals(crystals);
+    SaveManager::Save();
+  }
+
   static void ChangeEveryRecord() {
     AccountDataManager::SaveOpenId("道友 \"7\"");
     BoxDataManager::CleanBoxAwardTypeInterval(BoxAwardType::Equip);
@@ -501,12 +511,7 @@ TEST_F(Saving, SomethingThatIsNotAFileInARecordsPlaceIsMovedAsideWholeAndNeverFo
     std::ofstream(outside) << victim;
     for (const bool isAtLaunch : {true, false}) {
       SCOPED_TRACE(fmt::format("{}, {}", intruder.name, isAtLaunch ? "at launch" : "while playing"));
-      Relaunch();
-      fs::remove_all(dataFolder);
-      fs::create_directory(dataFolder);
-      Relaunch();
-      AddCrystals(3);
-      SaveManager::Save();
+      StartOverWith(3);
       if (isAtLaunch) Relaunch();
       fs::remove(PathOf("PlayerData.dat"));
       intruder.make(PathOf("PlayerData.dat"), outside);
@@ -581,12 +586,7 @@ TEST_F(Saving, AListThatIsNoListIsSetAsideAtLaunchAndSavingGoesOn) {
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    Relaunch();
-    fs::remove_all(dataFolder);
-    fs::create_directory(dataFolder);
-    Relaunch();
-    AddCrystals(4);
-    SaveManager::Save();
+    StartOverWith(4);
     WriteFile("PlayerData.dat.tmp", R"({"Atma":99})");
     test.make();
     Relaunch(Exit::Crash);
