@@ -15,7 +15,7 @@ struct Profile {
 
 void AccountDataManager::SaveOpenId(std::string id) {
   Data().OpenId = std::move(id);
-  SaveData();
+  WriteNow();
 }
 
 void AccountDataManager::SaveId(std::string clickId, std::string projectId, std::string promotionId,

@@ -36,11 +36,11 @@ class DataManagerBase {
   }
 
   /// Writes the record with the next batch.
-  static void Save() { SaveManager::SaveData(&Encode); }
+  static void Queue() { SaveManager::Queue(&Encode); }
 
   /// Writes the record at once, with whatever the pending batch holds; when that fails, the next batch tries
   /// again.
-  static void SaveData() { SaveManager::SaveNow(&Encode); }
+  static void WriteNow() { SaveManager::WriteNow(&Encode); }
 
   /// Brings the record into the game's ranges again, once the sheets that set them are loaded. A record that
   /// this corrects is written with the next batch.
@@ -48,13 +48,13 @@ class DataManagerBase {
     requires requires(T& record) { record.KeepInRange(); }
   {
     Data();
-    if (BringIntoRange()) Save();
+    if (BringIntoRange()) Queue();
   }
 
   /// Starts over with a fresh record, written at once.
   static void Reset() {
     Stored() = T();
-    SaveData();
+    WriteNow();
   }
 
   /// The seconds since the stamp in a field; a stamp later than now is moved back to now first, and saved
@@ -70,17 +70,17 @@ class DataManagerBase {
   template <class Field>
   static void Set(Field T::*field, std::type_identity_t<Field> value) {
     Data().*field = std::move(value);
-    Save();
+    Queue();
   }
 
   static void Add(int T::*total, int amount) {
     AddSaturating(Data().*total, amount);
-    Save();
+    Queue();
   }
 
   static void Add(OrderedMap<int, int> T::*totals, int key, int amount) {
     AddSaturating((Data().*totals)[key], amount);
-    Save();
+    Queue();
   }
 
   /// Sets a field to the present time.
@@ -91,7 +91,7 @@ class DataManagerBase {
   static bool Update(Field& field, Field value) {
     if (field == value) return false;
     field = value;
-    Save();
+    Queue();
     return true;
   }
 
@@ -106,7 +106,7 @@ class DataManagerBase {
   template <class Value>
   static bool AddToSet(std::vector<Value> T::*list, const Value& value) {
     if (!AddUnique(Data().*list, value)) return false;
-    Save();
+    Queue();
     return true;
   }
 
@@ -137,13 +137,13 @@ class DataManagerBase {
     const RecordFile::Found found = RecordFile::Read(T::kRecordName, decode);
     if (found == RecordFile::Found::Record) {
       // Written back with the next batch, so that the file holds what play goes on from.
-      if (isCorrected) Save();
+      if (isCorrected) Queue();
       return;
     }
     Stored() = T();  // a file that could not be read is left as it is
     if (found == RecordFile::Found::Unreachable) return;
     // Written alone: the fresh record holds no part of a pending change, and writing that now could split it.
-    if (const std::error_code failure = RecordFile::Write({Encode()})) Save();
+    if (const std::error_code failure = RecordFile::Write({Encode()})) Queue();
   }
 
   static RecordFile::Text Encode() { return {T::kRecordName, RecordCodec<T>::Encode(Data())}; }

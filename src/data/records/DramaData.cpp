@@ -39,7 +39,7 @@ DramaType DramaDataManager::GetNextDramaType() {
   }
   const DramaType next = plan.front();
   plan.pop_front();
-  Save();
+  Queue();
   return next;
 }
 
@@ -50,14 +50,14 @@ void DramaRecordDataManager::AddMainRecor(const DramaEvent& data) {
   };
   if (!events || std::ranges::any_of(*events, isSameRow)) return;
   events->push_back(data);
-  Save();
+  Queue();
 }
 
 void DramaRecordDataManager::SetSelectIndex(const std::string& id, int index) {
   std::vector<DramaEvent>& events = Data().passMainEvent;
   const auto newest = std::ranges::find(events.rbegin(), events.rend(), id, &DramaEvent::id);
   if (newest != events.rend()) newest->selectIndex = index;
-  Save();
+  Queue();
 }
 
 void DramaData::KeepInRange() {

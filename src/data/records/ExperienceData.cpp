@@ -50,7 +50,7 @@ void ExperienceDataManager::UpdateCount() {
 
 void ExperienceDataManager::AddLevel(int level) {
   Data().levelList.push_back(level);
-  Save();
+  Queue();
 }
 
 void ExperienceGameData::DropEmptyEntries() {
@@ -83,7 +83,7 @@ void ExperienceGameDataManager::AddBuff(ExperienceBuff type, float value) {
   Data().buffDic[type] += value;
   Log::Info("添加Buff");
   if (type == ExperienceBuff::MaxHp && value > 0) AddHp(FloatExtension::ToInt32(Data().maxHp * value));
-  Save();
+  Queue();
   EventSystem::Broadcast(Const::Event_ExperienceBuffChanage);
 }
 
@@ -101,7 +101,7 @@ void ExperienceGameDataManager::AddBlessBuff(const GameItemPtr& itemData) {
     Add(&ExperienceGameData::blessTypeCount, 1);
   }
   Data().blessList.push_back(itemData);
-  Save();
+  Queue();
   UpdateBlessEffect();
   EventSystem::Broadcast(Const::Event_ExperienceBuffChanage);
 }
@@ -143,7 +143,7 @@ void ExperienceGameDataManager::AddGameItemAward(const GameItemPtr& data) {
   } else {
     loot.push_back(ToKeptItem(data));
   }
-  Save();
+  Queue();
   EventSystem::Broadcast(Const::Event_ExperienceAwardChanage);
 }
 

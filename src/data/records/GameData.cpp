@@ -21,7 +21,7 @@ namespace {
 using FloatExtension::ToInt32;
 
 void SaveAndBroadcast(int event) {
-  GameDataManager::Save();
+  GameDataManager::Queue();
   EventSystem::Broadcast(event);
 }
 
@@ -119,7 +119,7 @@ void GameDataManager::SetProperty(int power, int physique, int wisdom, int agili
   role.physique = physique;
   role.wisdom = wisdom;
   role.agility = agility;
-  Save();
+  Queue();
 }
 
 void GameDataManager::AddAttribute(int GameData::*attribute, PropertyChangeType type, int num) {
@@ -189,13 +189,13 @@ void GameDataManager::SetSpiritRoot(const std::array<int, 5>& root) {
 
 void GameDataManager::AddSpiritRoot(const SpiritRootData& data) {
   for (const SpiritRootType type : kSpiritRootTypes) Data().spiritRoot.Add(type, data.Get(type));
-  Save();
+  Queue();
 }
 
 void GameDataManager::AddMaxSpiritRoot(int num) {
   SpiritRootData& roots = Data().spiritRoot;
   roots.Add(roots.MaxType(), num);
-  Save();
+  Queue();
 }
 
 void GameData::KeepInRange() {

@@ -25,7 +25,7 @@ void TakeOff(std::optional<Worn>& worn) {
 }
 
 void AnnounceKnapsack() {
-  GameDataManager::Save();
+  GameDataManager::Queue();
   EventSystem::Broadcast(Const::Event_KnapsackChanage);
 }
 

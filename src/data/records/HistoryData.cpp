@@ -39,11 +39,11 @@ int HistoryDataManager::GetMaxProperty(PropertyType type) {
 }
 
 void HistoryDataManager::EquipOnceEquip(int level, int quality) {
-  if (AddUnique(Data().equipMaxLevel[level], quality)) Save();
+  if (AddUnique(Data().equipMaxLevel[level], quality)) Queue();
 }
 
 void HistoryDataManager::EquipOnceSkill(int level, int quality) {
-  if (AddUnique(Data().skillMaxLevel[level], quality)) Save();
+  if (AddUnique(Data().skillMaxLevel[level], quality)) Queue();
 }
 
 bool HistoryDataManager::GetIsEquipOnce(int level, int quality, GameItemType type) {

@@ -22,7 +22,7 @@ template <class... Records>
 void Rewrite() {
   // One batch, so that a kill part way leaves every record either as it was or rewritten.
   const SaveManager::Together together;
-  (DataManagerBase<Records>::SaveData(), ...);
+  (DataManagerBase<Records>::WriteNow(), ...);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class EggDataManager : public DataManagerBase<EggData> {
   /// Renews the eggs that are once a life; `isGet` stays.
   static void ResetForNewLife() {
     Data() = {.isGet = Data().isGet};
-    SaveData();
+    WriteNow();
   }
 };
 

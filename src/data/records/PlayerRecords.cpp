@@ -17,7 +17,7 @@ namespace {
 void ChangeAtma(std::int64_t amount) {
   int& atma = PlayerDataManager::Data().Atma;
   atma = std::max(0, Saturate(atma + amount));
-  PlayerDataManager::Save();
+  PlayerDataManager::Queue();
   EventSystem::Broadcast(Const::Event_AtmaChanage);
 }
 
@@ -40,7 +40,7 @@ bool PlayerDataManager::UseAtma(int num) {
 
 void PlayerDataManager::SetGameVersion(std::string ab) {
   Data().GameVersions = std::move(ab);
-  SaveData();
+  WriteNow();
 }
 
 const skin_Info* KnapsackDataManager::GetSkinInfo() {

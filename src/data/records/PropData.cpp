@@ -18,12 +18,12 @@ void PropEffectValue::AddEffectCount(int uses) {
 
 void PropDataManager::AddPropEffect(PropEffectType type, const PropEffectValue& propEffect) {
   Data().propEffectDic[type] = propEffect;
-  Save();
+  Queue();
 }
 
 void PropDataManager::RemovePropEffect(PropEffectType type) {
   Data().propEffectDic.erase(type);
-  Save();
+  Queue();
 }
 
 PropEffectValue PropDataManager::GetPropEffect(PropEffectType type, bool isPassCount) {
@@ -49,7 +49,7 @@ void PropDataManager::RunDown(PropEffectType type, int PropEffectValue::*counter
   int& left = Data().propEffectDic[type].*counter;
   if (left <= 1) return RemovePropEffect(type);
   --left;
-  Save();
+  Queue();
 }
 
 std::string_view ToString(PropEffectType type) {

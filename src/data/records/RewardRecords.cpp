@@ -44,7 +44,7 @@ bool RinneDataManager::UpdateVip() {
 void RinneDataManager::SetAward(int rinne, bool isVip) {
   Data().awardData[rinne] = true;
   if (isVip) Data().vipAwardData[rinne] = true;
-  Save();
+  Queue();
 }
 
 bool SignDataManager::IsGet() { return Data().lastSignTime == 0 || TimeUtil::IsPassDay(Data().lastSignTime); }

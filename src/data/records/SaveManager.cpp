@@ -37,7 +37,7 @@ void TellFailure(const std::error_code& cause) {
 
 }  // namespace
 
-void SaveManager::SaveData(WriteAction write) {
+void SaveManager::Queue(WriteAction write) {
   Batch& batch = RunLocal<Batch>();
   AddUnique(batch.pending, write);
   if (batch.isOpen || batch.isGathering) return;
@@ -45,8 +45,8 @@ void SaveManager::SaveData(WriteAction write) {
   batch.isOpen = true;
 }
 
-void SaveManager::SaveNow(WriteAction write) {
-  SaveData(write);
+void SaveManager::WriteNow(WriteAction write) {
+  Queue(write);
   if (RunLocal<Batch>().togetherDepth == 0) Save();
 }
 
@@ -72,7 +72,7 @@ void SaveManager::Save() {
     if (std::exchange(batch.isFailing, false)) Log::Warning("存档恢复写入");
     return;
   }
-  for (const WriteAction write : written) SaveData(write);
+  for (const WriteAction write : written) Queue(write);
   if (!std::exchange(batch.isFailing, true)) TellFailure(failure);
 }
 

@@ -16,10 +16,10 @@ class SaveManager {
   using WriteAction = RecordFile::Text (*)();
 
   /// Queues the write, once, and opens a batch when none is open.
-  static void SaveData(WriteAction write);
+  static void Queue(WriteAction write);
 
   /// Queues the write and runs the batch now, so that what the batch already holds goes with it.
-  static void SaveNow(WriteAction write);
+  static void WriteNow(WriteAction write);
 
   /// While one lives, writes asked for at once wait for it, and its end writes them all in one batch: for a
   /// change that writes several records at once, such as starting a new life.

@@ -22,12 +22,12 @@ bool ReplaceSlot(GameItemList& slots, const GameItemPtr& from, const GameItemPtr
 bool IsSoldOut(const GameItemList& stock) { return std::ranges::count(stock, nullptr) == std::ssize(stock); }
 
 void GoldFingerDataManager::RemoveShopItem(const GameItemPtr& offer) {
-  if (ReplaceSlot(Data().shopItemInfos, offer, nullptr)) Save();
+  if (ReplaceSlot(Data().shopItemInfos, offer, nullptr)) Queue();
 }
 
 void SystemShopDataManager::AddShopList(int level, GameItemList list) {
   Data().shopDic[level] = std::move(list);
-  Save();
+  Queue();
 }
 
 GameItemList SystemShopDataManager::GetShopList(int level) {
@@ -35,7 +35,7 @@ GameItemList SystemShopDataManager::GetShopList(int level) {
 }
 
 void SystemShopDataManager::RemoveShopItem(int level, const GameItemPtr& data) {
-  if (Data().shopDic.contains(level) && ReplaceSlot(Data().shopDic[level], data, nullptr)) Save();
+  if (Data().shopDic.contains(level) && ReplaceSlot(Data().shopDic[level], data, nullptr)) Queue();
 }
 
 void SystemShopDataManager::Upgrade() {
@@ -45,13 +45,13 @@ void SystemShopDataManager::Upgrade() {
 
 bool SystemShopDataManager::AddBackpackGameItem(const GameItemPtr& data) {
   if (!ReplaceSlot(Data().backpackList, nullptr, data)) return false;
-  Save();
+  Queue();
   return true;
 }
 
 void SystemShopDataManager::DiscardGameItem(const GameItemPtr& data) {
   if (!ReplaceSlot(Data().backpackList, data, nullptr)) return;
-  Save();
+  Queue();
   EventSystem::Broadcast(Const::Event_SystemKnapsackChanage);
 }
 

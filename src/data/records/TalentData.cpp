@@ -19,7 +19,7 @@ std::vector<int>& SwitchedOn() {
   TalentData& talents = TalentDataManager::Data();
   if (!talents.useTalentList) {
     talents.useTalentList = talents.talentList;
-    TalentDataManager::Save();
+    TalentDataManager::Queue();
   }
   return *talents.useTalentList;
 }
@@ -56,13 +56,13 @@ void TalentDataManager::UnLock(int id) {
 
 void TalentDataManager::ActivateTalent(int id) {
   AddUnique(SwitchedOn(), id);
-  Save();
+  Queue();
   ClearData();
 }
 
 void TalentDataManager::UnactivatedTalent(int id) {
   std::erase(SwitchedOn(), id);
-  Save();
+  Queue();
   ClearData();
 }
 
@@ -82,7 +82,7 @@ void TalentDataManager::Init() {
 
 void TalentDataManager::Append(std::vector<int>& list, const std::vector<int>& ids) {
   list.insert(list.end(), ids.begin(), ids.end());
-  Save();
+  Queue();
 }
 
 }  // namespace qingya
