@@ -14,22 +14,38 @@ namespace {
 /// The way to take at each junction.
 using Route = std::vector<int>;
 
+using Walked = std::set<const NodeMap::Place*>;
+
+/// For each node by column and row, the most lines not yet walked that a route from there can take. Every
+/// line leads to a farther column, so the last column is counted first.
+std::vector<std::vector<int>> GainsFrom(const NodeMap& map, const Walked& walked) {
+  const auto& columns = map.Columns();
+  std::vector<std::vector<int>> gains(columns.size());
+  for (std::size_t column = columns.size(); column-- > 0;) {
+    for (const NodeMap::Cell& cell : columns[column]) {
+      int best = 0;
+      for (const NodeMap::Place& next : cell.nextNodex) {
+        best = std::max(best, gains[next.column][next.row] + !walked.contains(&next));
+      }
+      gains[column].push_back(best);
+    }
+  }
+  return gains;
+}
+
 /// Routes that between them walk every line of the map.
 std::vector<Route> RoutesOver(const NodeMap& map) {
   std::vector<Route> routes;
-  std::set<const NodeMap::Place*> walked;
+  Walked walked;
   for (std::size_t known = -1; known != walked.size();) {
     known = walked.size();
     // Each route takes as many new lines as it can.
-    const auto gain = [&](const auto& self, const NodeMap::Place& way) -> int {
-      int best = 0;
-      for (const NodeMap::Place& next : map.At(way).nextNodex) best = std::max(best, self(self, next));
-      return best + !walked.contains(&way);
-    };
     Route route;
     for (const auto* ways = &map.At({}).nextNodex; !ways->empty();) {
-      const auto way =
-          std::ranges::max_element(*ways, {}, [&](const auto& each) { return gain(gain, each); });
+      const auto gains = GainsFrom(map, walked);
+      const auto way = std::ranges::max_element(*ways, {}, [&](const NodeMap::Place& each) {
+        return gains[each.column][each.row] + !walked.contains(&each);
+      });
       if (ways->size() > 1) route.push_back(static_cast<int>(way - ways->begin()));
       walked.insert(&*way);
       ways = &map.At(*way).nextNodex;
@@ -100,7 +116,10 @@ class Crossing : public RealmTest, public testing::WithParamInterface<int> {
 
   bool AnswerBox(Route& route) {
     std::vector<Node*> options = Player::FindAll("UIExperience/optionItem");
-    std::erase_if(options, [](Node* option) { return !option->GetComponent<Button>()->IsInteractable(); });
+    std::erase_if(options, [](const Node* option) {
+      const auto* button = option->GetComponent<Button>();
+      return button == nullptr || !button->IsInteractable();
+    });
     if (options.empty() || !Player::PointOn(*options.back())) return false;
 
     const bool isJunction = Run().nowDramaID.find("_xj") != std::string::npos;
