@@ -82,7 +82,7 @@ struct TrackEventData {
 
 class TrackEventDataManager : public DataManagerBase<TrackEventData> {
  public:
-  static bool IsCanTrack(const std::string& key) { return !Data().eventDic.contains(key); }
+  static bool IsCanTrack(const std::string& key) { return Data().eventDic.count(key) == 0; }
   static void AddEvent(const std::string& key) { Update(Data().eventDic[key], 1); }
 };
 

@@ -27,7 +27,7 @@ void PropDataManager::RemovePropEffect(PropEffectType type) {
 }
 
 PropEffectValue PropDataManager::GetPropEffect(PropEffectType type, bool isPassCount) {
-  if (!Data().propEffectDic.contains(type)) return {};
+  if (Data().propEffectDic.count(type) == 0) return {};
   const PropEffectValue effect = Data().propEffectDic[type];
   if (isPassCount) PassCount(type);
   Log::Info("{} propValue1 {:.2f}", ToString(type), effect.effectValue1);
@@ -42,7 +42,7 @@ void PropDataManager::PassTime() {
 }
 
 void PropDataManager::PassCount(PropEffectType type) {
-  if (Data().propEffectDic.contains(type)) RunDown(type, &PropEffectValue::count);
+  if (Data().propEffectDic.count(type) > 0) RunDown(type, &PropEffectValue::count);
 }
 
 void PropDataManager::RunDown(PropEffectType type, int PropEffectValue::*counter) {

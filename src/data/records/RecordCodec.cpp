@@ -41,7 +41,7 @@ template <class T>
 concept Nullable = kIsA<T, std::optional> || kIsA<T, std::shared_ptr>;
 /// A map is stored as its list of [key, value] pairs, which keeps its order.
 template <class T>
-concept List = kIsA<T, std::vector> || kIsA<T, std::deque> || kIsA<T, OrderedMap>;
+concept List = kIsA<T, std::vector> || kIsA<T, std::deque> || kIsA<T, nlohmann::ordered_map>;
 
 /// Removes the first name from a list such as "id, type, count".
 std::string TakeName(std::string_view& names) {
@@ -142,7 +142,7 @@ void Read(const Json& json, T& value, Reading& reading) {
     Require(json.is_array(), "a list", json);
     value.clear();
     for (const Json& element : json) {
-      if constexpr (kIsA<T, OrderedMap>) {
+      if constexpr (kIsA<T, nlohmann::ordered_map>) {
         typename T::key_type key{};
         Read(element.at(0), key, reading);
         Read(element.at(1), value[key], reading);

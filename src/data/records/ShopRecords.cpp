@@ -35,7 +35,7 @@ GameItemList SystemShopDataManager::GetShopList(int level) {
 }
 
 void SystemShopDataManager::RemoveShopItem(int level, const GameItemPtr& data) {
-  if (Data().shopDic.contains(level) && ReplaceSlot(Data().shopDic[level], data, nullptr)) Queue();
+  if (Data().shopDic.count(level) > 0 && ReplaceSlot(Data().shopDic[level], data, nullptr)) Queue();
 }
 
 void SystemShopDataManager::Upgrade() {
