@@ -1,6 +1,7 @@
 #include "life/screens/SkeletonAnim.h"
 
 #include "engine/ui/LayoutReader.h"
+#include "framework/ObjectPool.h"
 #include "framework/SkeletonAnimExtension.h"
 
 namespace qingya {
@@ -37,12 +38,21 @@ void SkeletonAnim::Load(LayoutReader& in) {
   if (!anim) in.Fail("a SkeletonAnim needs a SkeletonGraphic");
   in.Choose("playType", playType, {{"Once", EffectPlayType::Once}, {"Loop", EffectPlayType::Loop}});
   in.Read("isAutoClose", isAutoClose);
+  in.Read("isPooled", isPooled);
   in.Read("defaultName", defaultName);
 }
 
 void SkeletonAnim::OnCreate() {
-  if (playType == EffectPlayType::Once && isAutoClose) {
-    anim->onComplete.Add(Bind(this, [this] { SetActive(false); }));
+  if (playType == EffectPlayType::Once && (isAutoClose || isPooled)) {
+    anim->onComplete.Add(Bind(this, &SkeletonAnim::Complete));
+  }
+}
+
+void SkeletonAnim::Complete() {
+  if (isPooled) {
+    ObjectPool::Unspawn(this);
+  } else {
+    SetActive(false);
   }
 }
 

@@ -40,7 +40,8 @@ class BoxAnim : public BoxBgAnim {
   Action finish;
 };
 
-/// An effect that plays whenever it is switched on, and may switch itself off at its end.
+/// An effect that plays from its start whenever it is switched on. One that plays once may switch itself off
+/// at its end, or go back to its pool when it was spawned from one.
 class SkeletonAnim : public MonoBase {
  public:
   void Load(LayoutReader& in) override;
@@ -50,9 +51,12 @@ class SkeletonAnim : public MonoBase {
   void OnEnable() override;
 
  private:
+  void Complete();
+
   Ref<SkeletonGraphic> anim;
   EffectPlayType playType = EffectPlayType::Once;
   bool isAutoClose = false;
+  bool isPooled = false;
   std::string defaultName;
 };
 
