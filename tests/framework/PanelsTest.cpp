@@ -118,9 +118,9 @@ TEST_F(Panels, TheLastIconThatWasAskedForWins) {
 
 class Pools : public LayoutTest {
  protected:
-  Ref<Node> Spawn() {
+  Ref<Node> Spawn(const std::string& name = "spark") {
     Ref<Node> spawned;
-    ObjectPool::SpawnAsyn("spark", Scene::Instance().Root(), [&](Node& instance) { spawned = instance; });
+    ObjectPool::SpawnAsyn(name, Scene::Instance().Root(), [&](Node& instance) { spawned = instance; });
     Step();
     return spawned;
   }
@@ -133,6 +133,17 @@ TEST_F(Pools, AnInstanceThatReturnsItselfIsHandedOutAgain) {
   Wait(0.6f);
   EXPECT_FALSE(first->IsActive());
   EXPECT_EQ(Spawn(), first);
+}
+
+TEST_F(Pools, AnEffectThatPlaysOnceReturnsAtItsEndAndALoopStays) {
+  Provide("spark", "<Effect skeleton='jizhong'/>");
+  Provide("shield", "<Effect skeleton='jizhong' playType='Loop'/>");
+  const Ref once = Spawn();
+  const Ref loop = Spawn("shield");
+  Wait(5);
+  EXPECT_FALSE(once->IsActive());
+  EXPECT_EQ(Spawn(), once);
+  EXPECT_TRUE(loop->IsActive());
 }
 
 TEST_F(Pools, ForgottenPoolsFreeTheIdleAtOnceAndTheBusyWhenTheyReturn) {
