@@ -91,7 +91,11 @@ TEST_F(StartUp, ThePolicyLinkSaysWhereThePageIsWhenNoBrowserOpensIt) {
   };
   Launch();
   Wait(0.5f);
+  const float top = Player::Find("UIPrivacyMessage/dialog").WorldRect().max.y;
   player.Tap("UIPrivacyMessage/click");
+  Step();
+  EXPECT_FLOAT_EQ(Player::Find("UIPrivacyMessage/dialog").WorldRect().max.y, top)
+      << "it would cover the tagline";
   EXPECT_EQ(opened, std::vector{SDKManager::PrivacyPolicyURL()});
   EXPECT_THAT(Player::TextOf("UIPrivacyMessage/place"), testing::HasSubstr("若浏览器没有打开"));
 

@@ -9,7 +9,7 @@ QINGYA_COMPONENT(UIPrivacyMessage);
 
 void UIPrivacyMessage::Load(LayoutReader& in) {
   UIBase::Load(in);
-  QINGYA_FIND(in, confirm, cancel, click, place);
+  QINGYA_FIND(in, confirm, cancel, click, place, dialog);
 }
 
 void UIPrivacyMessage::OnCreate() {
@@ -24,6 +24,12 @@ void UIPrivacyMessage::OpenPolicy() {
   place->SetText(fmt::format("{}\n{}",
                              isHandedOver ? "若浏览器没有打开，隐私政策在：" : "未能打开浏览器。隐私政策在：",
                              SDKManager::PrivacyPolicyPlace()));
+  if (!place->GetNode().IsActive()) {
+    // The dialog keeps its top and grows downward, so that its title stays clear of the tagline above it.
+    const Vec2 pivot = dialog->Pivot();
+    dialog->SetY(dialog->Position().y + dialog->Size().y * (1 - pivot.y));
+    dialog->SetPivot({pivot.x, 1});
+  }
   place->SetActive(true);
 }
 

@@ -20,6 +20,7 @@ class UIPrivacyMessage : public UIBase {
 
   Ref<ButtonExt> confirm, cancel, click;
   Ref<TextExt> place;
+  Ref<Node> dialog;
   Action success;
 };
 
