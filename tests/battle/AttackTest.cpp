@@ -1,6 +1,8 @@
 #include "battle/ArenaTest.h"
 #include "battle/screens/BattleRoleAnim.h"
+#include "engine/scene/Scene.h"
 #include "engine/system/Random.h"
+#include "engine/ui/Text.h"
 #include "support/Talents.h"
 
 namespace qingya {
@@ -159,6 +161,18 @@ TEST_F(Attacks, ABurstOfTextsAppearsOneAfterAnother) {
   EXPECT_TRUE(Player::Sees("丙"));
   hero->AddFlutterText("丁", FlutterColor::kGain);
   EXPECT_FALSE(Player::Sees("丁")) << "it would cover the last one";
+}
+
+TEST_F(Attacks, ANoteKeepsItsDistanceFromTheSideOfTheScreen) {
+  Enter();
+  hero->AddFlutterText("暖玉功\n暴击伤害+11%\n吸血+11%", FlutterColor::kGain);
+  Wait(0.4f);
+  const std::vector<Node*> notes = Player::FindAll("UIFlutterTestItem");
+  ASSERT_EQ(notes.size(), 1u);
+  const Rect note = Player::Labels(*notes[0]).at(0)->GetNode().WorldRect();
+  const Rect screen = Scene::Instance().Root().WorldRect();
+  EXPECT_GE(note.min.x - screen.min.x, 23.5f);
+  EXPECT_GT(note.Size().x, 150) << "the note was measured before it was placed";
 }
 
 }  // namespace

@@ -27,14 +27,17 @@ constexpr float kFlutterIntervalSeconds = 0.25f;
 constexpr Vec2 kFlutterOffset{0, 0.5f * kCanvasUnitsPerWorldUnit};
 
 /// Numbers rise large on the side that faces the opponent, and notes of several lines small on the other, so
-/// that the two do not cover each other.
+/// that the two do not cover each other. A note starts with its last line above the fighter's head.
 struct FlutterLane {
   int fontSize;
   float outward;
+  float overHead;  ///< From the starting point up to the label's lower edge; 0 centres the label there.
 };
 
-constexpr FlutterLane kNumberLane{46, -64};
-constexpr FlutterLane kNoteLane{27, 92};
+constexpr FlutterLane kNumberLane{46, -64, 0};
+constexpr FlutterLane kNoteLane{27, 92, 64};
+/// The least room between a label and the side of the screen.
+constexpr float kFlutterMargin = 24;
 
 /// Green and yellow stand out against ink, red and blue against paper.
 Color OutlineFor(Color text) { return text.g > 0.5f ? Palette::kInk : Palette::kCard; }
@@ -169,13 +172,19 @@ void UIBattlePopup::RestoreCreate() {
 }
 
 void UIBattlePopup::CreateFlutterText(const FlutterTextInfo& info) {
-  ObjectPool::SpawnAsyn<UIFlutterText>("UIFlutterTestItem", flutterParent, [info](UIFlutterText& text) {
-    const FlutterLane& lane = info.des.find('\n') == std::string::npos ? kNumberLane : kNoteLane;
-    const Vec2 sideways{info.pos.x < 0 ? -lane.outward : lane.outward, 0};
-    text.GetNode().SetWorldPosition(info.pos + kFlutterOffset + sideways);
-    text.text_co->SetEffectColor(OutlineFor(info.color));
-    text.Show(info.des, lane.fontSize, info.color);
-  });
+  const Rect screen = GetNode().WorldRect();
+  ObjectPool::SpawnAsyn<UIFlutterText>(
+      "UIFlutterTestItem", flutterParent, [info, screen](UIFlutterText& text) {
+        const FlutterLane& lane = info.des.find('\n') == std::string::npos ? kNumberLane : kNoteLane;
+        const Vec2 size = text.SizeOf(info.des, lane.fontSize);
+        Vec2 at = info.pos + kFlutterOffset + Vec2{info.pos.x < 0 ? -lane.outward : lane.outward, 0};
+        if (lane.overHead > 0) at.y += lane.overHead + size.y / 2;
+        const float room = std::max(screen.Size().x / 2 - kFlutterMargin - size.x / 2, 0.0f);
+        at.x = std::clamp(at.x, screen.Center().x - room, screen.Center().x + room);
+        text.GetNode().SetWorldPosition(at);
+        text.text_co->SetEffectColor(OutlineFor(info.color));
+        text.Show(info.des, lane.fontSize, info.color);
+      });
 }
 
 }  // namespace qingya

@@ -21,10 +21,15 @@ void UIFlutterText::Load(LayoutReader& in) {
   layoutColor = text->GetColor();
 }
 
-void UIFlutterText::Show(const std::string& str, int size, std::optional<Color> color, float time) {
+Vec2 UIFlutterText::SizeOf(const std::string& str, int size) {
   text->SetFontSize(size != 0 ? size : layoutSize);
-  text->SetColor(color.value_or(layoutColor));
   text->SetText(str);
+  return text->ContentSize();
+}
+
+void UIFlutterText::Show(const std::string& str, int size, std::optional<Color> color, float time) {
+  SizeOf(str, size);
+  text->SetColor(color.value_or(layoutColor));
   text_co->SetEnabled(true);
 
   Node& node = GetNode();

@@ -15,6 +15,8 @@ class UIFlutterText : public MonoBase {
 
   /// A size of 0, or no colour, keeps the layout's.
   void Show(const std::string& str, int size = 0, std::optional<Color> color = {}, float time = kShowTime);
+  /// How large `str` is shown at `size`, unscaled: where to place it before it is shown.
+  Vec2 SizeOf(const std::string& str, int size = 0);
   void Load(LayoutReader& in) override;
 
   Ref<CircleOutline> text_co;
