@@ -21,7 +21,7 @@ std::unique_ptr<TableRow> MakeRow(ColumnBinder& binder) {
 }
 
 #define SHEET(name) \
-  SheetSchema { #name, &typeid(name##_Info), MakeRow < name##_Info> }
+  SheetSchema { #name, &typeid(name##_Info), MakeRow<name##_Info> }
 
 constexpr SheetSchema kSheets[] = {
     // Story

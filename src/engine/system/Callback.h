@@ -37,7 +37,8 @@ class Callback {
   Callback() = default;
   Callback(std::nullptr_t) {}
   template <HandlerOf<Args...> F>
-  requires(!std::is_same_v<F, Callback>) Callback(F handler) {
+    requires(!std::is_same_v<F, Callback>)
+  Callback(F handler) {
     if constexpr (std::is_pointer_v<F>) tag.object = reinterpret_cast<const void*>(handler);
     function = Adapt(std::move(handler));
   }

@@ -38,8 +38,8 @@ class Ref {
   }
   Ref(T& object) : Ref(&object) {}
   template <class U>
-  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-      : Ref(static_cast<T*>(other.Get())) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
 
   /// The object, or null when it is gone.
   T* Get() const { return lifetime.expired() ? nullptr : target; }
