@@ -19,13 +19,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # GCC's precompiled headers mean nothing to clang, and -Werror would turn clang's own warnings, which are not
-# among the checks, into failures. The benchmarks build only in release; they borrow a tool's flags.
+# among the checks, into failures. The benchmarks build only in release; they borrow a tool's flags. The analyzer
+# gives up on a function after 100 000 states, under half of its default and a little over its shallow mode's
+# 75 000: with the default, a few files of long templated or test code took it well over a minute.
 python3 - "$root" "$database" "$work/compile_commands.json" <<'PYTHON'
 import json, pathlib, shlex, sys
 
 root, source, target = pathlib.Path(sys.argv[1]), sys.argv[2], sys.argv[3]
 folders = [root / name for name in ("src", "tests", "tools", "bench")]
 dropped = {"-fpch-preprocess", "-Winvalid-pch", "-Werror"}
+budget = ["-Xclang", "-analyzer-config", "-Xclang", "max-nodes=100000"]
 
 
 def cleaned(arguments):
@@ -60,6 +63,8 @@ for path in sorted((root / "bench").rglob("*.cpp")):
     arguments += [f"-I{root / 'tests'}", f"-I{root / 'tools'}", str(path)]
     entries.append({"directory": model["directory"], "file": str(path), "arguments": arguments})
 
+for entry in entries:
+    entry["arguments"] += budget
 json.dump(entries, open(target, "w"), indent=1)
 print(f"clang-tidy over {len(entries)} files")
 PYTHON
