@@ -88,7 +88,7 @@ class FirstLives : public GameTest {
     for (const std::string_view path : paths) {
       for (Node* control : Player::FindAll(path)) {
         const Button* button = control->GetComponent<Button>();
-        if (button->IsEnabled() && button->IsInteractable() && Player::PointOn(*control))
+        if (button != nullptr && button->IsEnabled() && button->IsInteractable() && Player::PointOn(*control))
           return player.Tap(*control);
       }
     }
