@@ -47,7 +47,6 @@ class DataManagerBase {
   static void KeepInRange()
     requires requires(T& record) { record.KeepInRange(); }
   {
-    Data();
     if (BringIntoRange()) Queue();
   }
 
