@@ -50,7 +50,7 @@ Samples Pluck(const Note& note, Noise& noise, const String& string) {
   const float smoothing = std::min(0.22f, 22 / note.hertz);
   const float vibratoDepth = note.seconds > 0.7 ? string.vibratoDepth : 0;
   const size_t lead = static_cast<size_t>(period * 1.1f * std::max(1.0f, note.hertz / note.endHertz)) + 5;
-  Samples wave(lead + SampleCount(std::min<double>(ring, note.seconds + ring * 0.4)));
+  Samples wave(lead + SampleCount(std::min<double>(ring, note.seconds + static_cast<double>(ring) * 0.4)));
 
   for (int harmonic = 1; harmonic <= kHarmonics && harmonic * note.hertz < kSampleRate / 4; ++harmonic) {
     const float n = static_cast<float>(harmonic);
@@ -80,7 +80,7 @@ struct Breath {
 
 /// A held tone, blown or bowed: its upper harmonics open with the note, over a band of air.
 Samples Sustain(const Note& note, Noise& noise, const Breath& breath) {
-  Samples sound(SampleCount(note.seconds + breath.release * 0.6));
+  Samples sound(SampleCount(note.seconds + static_cast<double>(breath.release) * 0.6));
   const size_t count = std::min(breath.harmonics.size(), static_cast<size_t>(kSampleRate / 3 / note.hertz));
   BandPass air(std::min(2 * note.hertz, 6000.0f), 2);
   float phase = 0, hertz = 0, swell = 0, opening = 0;
@@ -131,7 +131,7 @@ Samples Strike(const Note& note, std::span<const Mode> modes, float attack) {
     if (hertz > kSampleRate * 0.4f) continue;
     const std::complex<float> turn = std::polar(DecayFactor(mode.ringSeconds), kTurn * hertz / kSampleRate);
     std::complex<float> swing = mode.strength;
-    const size_t count = std::min(sound.size(), SampleCount(mode.ringSeconds * 1.5));
+    const size_t count = std::min(sound.size(), SampleCount(static_cast<double>(mode.ringSeconds) * 1.5));
     for (size_t i = 0; i < count; ++i, swing *= turn) sound[i] += swing.imag();
   }
   return Faded(std::move(sound), attack, 0.02f);

@@ -122,7 +122,8 @@ void LimitPeaks(Stereo& mix, float ceiling, bool isLoop) {
   const std::ptrdiff_t half = radius / 2;
   std::vector<double> total(length + 2 * static_cast<size_t>(half) + 2, 0);
   for (std::ptrdiff_t i = -half; i <= static_cast<std::ptrdiff_t>(length) + half; ++i) {
-    total[static_cast<size_t>(i + half + 1)] = total[static_cast<size_t>(i + half)] + gain[at(i)];
+    total[static_cast<size_t>(i + half + 1)] =
+        total[static_cast<size_t>(i + half)] + static_cast<double>(gain[at(i)]);
   }
   for (size_t i = 0; i < length; ++i) {
     const double sum = total[i + 2 * static_cast<size_t>(half) + 1] - total[i];
@@ -152,7 +153,8 @@ Stereo Render(const Score& score) {
     mix[side].resize(length);
   }
   if (score.loudness) {
-    const auto gain = static_cast<float>(std::pow(10.0, (*score.loudness - Loudness(mix)) / 20));
+    const auto gain =
+        static_cast<float>(std::pow(10.0, (static_cast<double>(*score.loudness) - Loudness(mix)) / 20));
     for (Samples& side : mix) {
       for (float& sample : side) sample *= gain;
     }
