@@ -50,7 +50,8 @@ Samples Pluck(const Note& note, Noise& noise, const String& string) {
   const float smoothing = std::min(0.22f, 22 / note.hertz);
   const float vibratoDepth = note.seconds > 0.7 ? string.vibratoDepth : 0;
   const size_t lead = static_cast<size_t>(period * 1.1f * std::max(1.0f, note.hertz / note.endHertz)) + 5;
-  Samples wave(lead + SampleCount(std::min<double>(ring, note.seconds + static_cast<double>(ring) * 0.4)));
+  Samples wave(lead + SampleCount(std::min(static_cast<double>(ring),
+                                           note.seconds + static_cast<double>(ring) * 0.4)));
 
   for (int harmonic = 1; harmonic <= kHarmonics && harmonic * note.hertz < kSampleRate / 4; ++harmonic) {
     const float n = static_cast<float>(harmonic);
@@ -125,7 +126,7 @@ constexpr Mode kGong[] = {{1, 0.3f, 6},        {1.012f, 0.14f, 5},   {1.51f, 0.1
 
 /// The first mode rings longest.
 Samples Strike(const Note& note, std::span<const Mode> modes, float attack) {
-  Samples sound(SampleCount(modes.front().ringSeconds));
+  Samples sound(SampleCount(static_cast<double>(modes.front().ringSeconds)));
   for (const Mode& mode : modes) {
     const float hertz = note.hertz * mode.ratio;
     if (hertz > kSampleRate * 0.4f) continue;
@@ -140,7 +141,7 @@ Samples Strike(const Note& note, std::span<const Mode> modes, float attack) {
 /// A skin is tightest as it is hit, so its pitch drops onto the written one.
 Samples Drum(const Note& note, Noise& noise) {
   const float ring = std::clamp(55 / note.hertz, 0.12f, 0.9f);
-  Samples sound(SampleCount(ring));
+  Samples sound(SampleCount(static_cast<double>(ring)));
   BandPass slap(std::min(note.hertz * 7, 5000.0f), 0.8f);
   float phase = 0;
   for (size_t i = 0; i < sound.size(); ++i) {
