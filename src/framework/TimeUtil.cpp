@@ -15,8 +15,6 @@ namespace {
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kDay = 24 * kHour;
-/// The end of the year 9999; a damaged record may hold any stamp.
-constexpr std::int64_t kLastStamp = 253402300799;
 
 struct DurationField {
   std::int64_t seconds;
@@ -34,7 +32,8 @@ std::int64_t TimeUtil::GetTimeStamp(bool inSeconds) {
 }
 
 DateTime TimeUtil::NormalizeTimpstampBackDateTime(std::int64_t timpStamp) {
-  const std::time_t shifted = std::clamp(timpStamp, -kLastStamp, kLastStamp) + Clock::UtcOffsetSeconds();
+  const std::time_t shifted =
+      std::clamp(timpStamp, -TimeUtil::kLastStamp, TimeUtil::kLastStamp) + Clock::UtcOffsetSeconds();
   std::tm local{};
   gmtime_r(&shifted, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
@@ -48,7 +47,9 @@ bool TimeUtil::IsPassDay(std::int64_t lastDate) {
 
 std::int64_t TimeUtil::SecondsSince(std::int64_t stamp, const Callback<std::int64_t>& moveBack) {
   const std::int64_t now = GetTimeStamp();
-  if (stamp <= now) return now - stamp;
+  // Not `now - stamp`, which overflows for a stamp far below now.
+  const std::int64_t from = std::max<std::int64_t>(stamp, 0);
+  if (from <= now) return now - from;
   moveBack(now);
   return 0;
 }

@@ -26,6 +26,10 @@ struct DateTime {
 /// Wall-clock stamps, local dates and the texts of countdowns.
 namespace TimeUtil {
 
+/// The last second of the year 9999, the latest stamp in seconds that the game takes: a damaged record may
+/// hold any.
+inline constexpr std::int64_t kLastStamp = 253402300799;
+
 /// Time since 1970 UTC: the nearest whole second, or milliseconds.
 std::int64_t GetTimeStamp(bool inSeconds = true);
 
@@ -38,7 +42,8 @@ bool IsPassDay(std::int64_t lastDate);
 
 /// The seconds since a stored stamp that something waits on. A stamp later than now, left by a clock that has
 /// since been set back, is first moved back to now with `moveBack`, which stores and saves it: the wait then
-/// starts again from this moment instead of lasting until the clock comes round to that date.
+/// starts again from this moment instead of lasting until the clock comes round to that date. A stamp before
+/// 1970 counts as 1970, the stamp of what never happened.
 std::int64_t SecondsSince(std::int64_t stamp, const Callback<std::int64_t>& moveBack);
 
 /// "1天01时01分01秒", "1d01h01m01s" or "1:01:01:01"; `autoCut` keeps the two largest fields.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,26 +73,58 @@ TEST(LogFile, AFolderThatCannotTakeItIsSkippedQuietly) {
   Log::SetFile("");
 }
 
-TEST(LogFile, ALinkOrAnythingButAFileInItsPlaceIsLeftAlone) {
-  const std::string folder = MakeTemporaryFolder();
-  const std::string outside = folder + "/outside.txt";
-  const std::string path = folder + "/qingya.log";
-  const std::string text(20'000, 'o');
-  std::ofstream(outside) << text;
-  constexpr std::size_t kCap = 4000;
-  for (const bool isFolder : {false, true}) {
-    if (isFolder) {
-      std::filesystem::remove(path);
-      std::filesystem::create_directory(path);
-    } else {
-      std::filesystem::create_symlink(outside, path);
-    }
+TEST(LogFile, AnythingButAFileOfItsOwnInItsPlaceIsMovedAsideWholeAndANewLogSaysSo) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& outside, const std::string& path);
+    const char* told;
+    std::filesystem::file_type aside;
+  };
+  using Type = std::filesystem::file_type;
+  const Case cases[] = {
+      {"a link",
+       [](const std::string& outside, const std::string& path) {
+         std::filesystem::create_symlink(outside, path);
+       },
+       "链接", Type::symlink},
+      {"a hard link",
+       [](const std::string& outside, const std::string& path) {
+         std::filesystem::create_hard_link(outside, path);
+       },
+       "硬链接", Type::regular},
+      {"a folder",
+       [](const std::string&, const std::string& path) {
+         std::filesystem::create_directories(path + "/inside");
+       },
+       "文件夹", Type::directory},
+      {"a pipe",
+       [](const std::string&, const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+       "特殊文件", Type::fifo},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const std::string folder = MakeTemporaryFolder();
+    const std::string outside = folder + "/outside.txt";
+    const std::string path = folder + "/qingya.log";
+    // Longer than the cap, so that a log written through the link would be cut as well.
+    const std::string text(20'000, 'o');
+    std::ofstream(outside) << text;
+    test.make(outside, path);
+    constexpr std::size_t kCap = 4000;
     Log::SetFile(path, kCap);
-    for (int line = 0; line < 100; ++line) Log::Warning("存档数值超出范围 {}", line);
+    for (int line = 0; line < 20; ++line) Log::Warning("存档数值超出范围 {}", line);
     Log::SetFile("");
+
     EXPECT_EQ(ReadAll(outside), text) << "neither appended to nor cut";
+    EXPECT_EQ(std::filesystem::symlink_status(path + ".1.bad").type(), test.aside) << "moved whole";
+    const std::string log = ReadAll(path);
+    EXPECT_THAT(log, StartsWith("20"));
+    EXPECT_THAT(
+        log.substr(0, log.find('\n')),
+        HasSubstr(fmt::format("warning: qingya.log的位置是一个{}，已另存为 {}.1.bad", test.told, path)));
+    EXPECT_THAT(log, EndsWith("warning: 存档数值超出范围 19\n"));
+    std::filesystem::remove_all(folder);
   }
-  std::filesystem::remove_all(folder);
 }
 
 TEST(LogFile, ALongLogIsCutFromItsNewestPart) {

@@ -1,5 +1,8 @@
 #include "framework/TimerSystem.h"
 
+#include <limits>
+#include <vector>
+
 #include "framework/TimeUtil.h"
 #include "support/EngineTest.h"
 
@@ -82,6 +85,21 @@ TEST_F(Timers, TheDayChangesAtLocalMidnight) {
   EXPECT_EQ(TimeUtil::GetNowDateTime().day, 6);
   EXPECT_TRUE(TimeUtil::IsPassDay(TimeUtil::GetTimeStamp() + 24L * 3600)) << "a later day differs as well";
   EXPECT_TRUE(TimeUtil::IsPassDay(0));
+}
+
+TEST_F(Timers, TheTimeSinceAStampCountsFrom1970AtTheEarliestAndALaterStampIsMovedBackToNow) {
+  const std::int64_t now = TimeUtil::GetTimeStamp();
+  std::vector<std::int64_t> movedBack;
+  const auto since = [&](std::int64_t stamp) {
+    return TimeUtil::SecondsSince(stamp, [&](std::int64_t to) { movedBack.push_back(to); });
+  };
+  EXPECT_EQ(since(now - 90), 90);
+  EXPECT_EQ(since(0), now);
+  for (const std::int64_t early : {std::int64_t{-1}, std::numeric_limits<std::int64_t>::min()})
+    EXPECT_EQ(since(early), now) << early << ": before 1970, with no overflow";
+  EXPECT_TRUE(movedBack.empty());
+  EXPECT_EQ(since(std::numeric_limits<std::int64_t>::max()), 0);
+  EXPECT_THAT(movedBack, testing::ElementsAre(now));
 }
 
 TEST(DurationText, ShowsTheFieldsThatItsSizeCallsFor) {

@@ -60,7 +60,7 @@ TEST_F(StartUp, ASecondCopyOnTheSameFolderSaysTheGameIsRunningAndQuitsWritingNot
   Wait(1);
   RestartEngine();
   // The first copy of the game, which holds the folder.
-  const int first = open((dataFolder + "/qingya.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int first = open(dataFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(flock(first, LOCK_EX | LOCK_NB), 0);
   const auto files = [this] {
     std::map<std::string, std::string> all;

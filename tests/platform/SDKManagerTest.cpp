@@ -1,5 +1,10 @@
 #include "platform/SDKManager.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "data/records/HistoryData.h"
@@ -110,14 +115,58 @@ TEST_F(Analytics, LocalFileKeepsTheNewestLinesWithinItsSize) {
   EXPECT_THAT(lines, EndsWith("x_299\n"));
 }
 
-TEST_F(Analytics, ALinkInTheLocalFilesPlaceIsNeverFollowed) {
-  const std::string outside = MakeTemporaryFolder() + "/outside.log";
-  const std::string text(LocalAnalytics::kMostBytes * 2, 'o');
-  std::ofstream(outside) << text;
-  std::filesystem::create_symlink(outside, dataFolder + "/analytics.log");
-  for (int i = 0; i < 10; ++i) SDKManager::TrackEvent("lv", "lv");
-  EXPECT_EQ(ReadFile(outside).value_or(""), text);
-  std::filesystem::remove_all(std::filesystem::path(outside).parent_path());
+TEST_F(Analytics, ALinkOrAHardLinkInTheLocalFilesPlaceIsMovedAsideAndNeverFollowed) {
+  for (const bool isHard : {false, true}) {
+    SCOPED_TRACE(isHard ? "a hard link" : "a link");
+    const std::string outside = MakeTemporaryFolder() + "/outside.log";
+    const std::string text(LocalAnalytics::kMostBytes * 2, 'o');
+    std::ofstream(outside) << text;
+    const std::string path = dataFolder + "/analytics.log";
+    std::filesystem::remove(path);
+    if (isHard) {
+      std::filesystem::create_hard_link(outside, path);
+    } else {
+      std::filesystem::create_symlink(outside, path);
+    }
+    for (int i = 0; i < 10; ++i) SDKManager::TrackEvent("lv", "lv");
+    EXPECT_EQ(ReadFile(outside).value_or(""), text);
+    const std::string lines = ReadFile(path).value_or("");
+    EXPECT_TRUE(
+        lines.starts_with(fmt::format("{} set_aside note=analytics.log的位置是一个{}，已另存为 {}.1.bad\n",
+                                      kLaunchTime, isHard ? "硬链接" : "链接", path)))
+        << lines;
+    EXPECT_THAT(lines, EndsWith(fmt::format("lv lv={}_lv\n", SDKManager::GameVersion())));
+    std::filesystem::remove_all(std::filesystem::path(outside).parent_path());
+    std::filesystem::remove(path + ".1.bad");
+  }
+}
+
+TEST_F(Analytics, ALineThatAFullDiskCutShortIsFinishedOnceThereIsRoom) {
+  const std::string path = dataFolder + "/analytics.log";
+  // A child process, whose largest file stands for a disk that fills and then has room again.
+  const pid_t writer = fork();
+  ASSERT_NE(writer, -1);
+  if (writer == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{100, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    LocalAnalytics analytics;
+    for (int event = 1; event <= 5; ++event) analytics.Track("lv", "lv", fmt::format("第{}关", event));
+    setrlimit(RLIMIT_FSIZE, &limit);
+    analytics.Track("lv", "lv", "有空间了");
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(writer, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  const std::string lines = ReadFile(path).value_or("");
+  for (const char* value : {"第1关", "第2关", "第3关", "第4关", "第5关", "有空间了"}) {
+    const std::string line = fmt::format("{} lv lv={}\n", kLaunchTime, value);
+    EXPECT_EQ(lines.find(line), lines.rfind(line)) << value << " once:\n" << lines;
+    EXPECT_NE(lines.find(line), std::string::npos) << value << ":\n" << lines;
+  }
 }
 
 using Settings = EngineTest;

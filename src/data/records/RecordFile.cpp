@@ -8,11 +8,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -20,10 +18,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "data/records/RecordHooks.h"
 #include "data/records/RecordNames.h"
 #include "engine/system/Application.h"
+#include "engine/system/AsideCopies.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunLocal.h"
 
@@ -35,22 +35,34 @@ namespace fs = std::filesystem;
 /// The published list of a batch's records, present only while its temporaries are being renamed.
 constexpr std::string_view kBatchList = "batch.commit";
 constexpr std::string_view kTemporary = ".tmp";
-/// Held locked by the run that uses the folder.
-constexpr std::string_view kLockFile = "qingya.lock";
+/// The lock file of earlier versions of the game, which they hold locked while they run.
+constexpr std::string_view kEarlierLockFile = "qingya.lock";
+
+/// Closes a descriptor that is held, and marks it as not held.
+void Release(int& descriptor) {
+  if (descriptor != -1) close(descriptor);
+  descriptor = -1;
+}
 
 struct State {
   State() = default;
   ~State() {
-    if (lock != -1) close(lock);
+    Release(folderLock);
+    Release(earlierLock);
   }
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
   bool isPrepared = false;
-  /// The locked file while this run holds the folder, else -1.
-  int lock = -1;
+  /// The folder, locked while this run holds it, else -1.
+  int folderLock = -1;
+  /// The lock file of an earlier version, when the folder has one and this run holds it, else -1.
+  int earlierLock = -1;
   /// Another copy of the game holds the folder: this run leaves it alone.
   bool isLockedOut = false;
+  /// Why no lock could be had at all, while none is held; 0 when there is none or it has been told.
+  int unlockedCause = 0;
+  bool isToldUnlocked = false;
   /// Records whose file this run could not read; they are never written over.
   std::set<std::string, std::less<>> held;
   /// Records whose place is taken by something that could not be moved; the player is told once.
@@ -75,8 +87,13 @@ fs::path PathOf(std::string_view name, std::string_view suffix = "") {
 
 fs::path TemporaryOf(std::string_view name) { return PathOf(name, kTemporary); }
 
+/// A failure with no code of its own (a short read leaves `errno` as it was) is a failure of the disk: a code
+/// of 0 would read as success.
+std::error_code CodeOrFailure(int code) { return {code != 0 ? code : EIO, std::generic_category()}; }
+
+/// Throws the cause of a failed call, which each call that can fail here leaves in `errno`.
 void RequireSuccess(bool succeeded) {
-  if (!succeeded) throw std::system_error(errno, std::generic_category());
+  if (!succeeded) throw std::system_error(CodeOrFailure(errno));
 }
 
 void Probe(Step step, const fs::path& file) {
@@ -108,16 +125,17 @@ File OpenFile(const fs::path& path, int flags, const char* mode) {
   const int descriptor = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
   RequireSuccess(descriptor != -1);
   struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    const int cause = S_ISDIR(status.st_mode) ? EISDIR : ELOOP;
+  const bool isStated = fstat(descriptor, &status) == 0;
+  if (!isStated || !S_ISREG(status.st_mode)) {
+    const int cause = !isStated ? errno : S_ISDIR(status.st_mode) ? EISDIR : ELOOP;
     close(descriptor);
-    throw std::system_error(cause, std::generic_category());
+    throw std::system_error(CodeOrFailure(cause));
   }
   File file(fdopen(descriptor, mode));
   if (!file) {
-    const int cause = errno;
+    const std::error_code cause = CodeOrFailure(errno);
     close(descriptor);
-    throw std::system_error(cause, std::generic_category());
+    throw std::system_error(cause);
   }
   return file;
 }
@@ -130,6 +148,7 @@ std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t most) {
   const auto size = static_cast<std::uintmax_t>(status.st_size);
   if (size > most) return std::nullopt;
   std::string text(size, '\0');
+  errno = 0;  // a file cut short while it is read sets none
   RequireSuccess(std::fread(text.data(), 1, text.size(), file.get()) == text.size());
   return text;
 }
@@ -137,6 +156,7 @@ std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t most) {
 /// Writes a file that is not there yet: whatever was at the path has been cleared away.
 void WriteThroughToDisk(const fs::path& path, std::string_view text) {
   const File file = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+  errno = 0;
   RequireSuccess(std::fwrite(text.data(), 1, text.size(), file.get()) == text.size());
   RequireSuccess(std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0);
 }
@@ -152,59 +172,11 @@ void SyncFolder() {
   RequireSuccess(isSynced);
 }
 
-/// The counters of the set-aside copies `<file>.<counter>.bad`, oldest first.
-std::vector<int> CopyCounters(std::string_view file) {
-  const std::string prefix = fmt::format("{}.", file);
-  constexpr std::string_view kSuffix = ".bad";
-  std::vector<int> counters;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
-    const std::string name = entry.path().filename().string();
-    if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size() - kSuffix.size();
-    int counter = 0;
-    if (first < last && std::from_chars(first, last, counter).ptr == last && counter > 0)
-      counters.push_back(counter);
-  }
-  std::ranges::sort(counters);
-  return counters;
-}
-
-/// A counter that no copy has: one past the newest, or, when that would overflow (a copy named by hand), the
-/// lowest that is free.
-int NextCounter(const std::vector<int>& counters) {
-  if (counters.empty()) return 1;
-  if (counters.back() < std::numeric_limits<int>::max()) return counters.back() + 1;
-  int next = 1;
-  for (const int counter : counters) {
-    if (counter > next) break;
-    next = counter + 1;
-  }
-  return next;
-}
-
-fs::path CopyPath(std::string_view file, int counter) {
-  return FolderPath() / fmt::format("{}.{}.bad", file, counter);
-}
-
-/// Moves what is at `source` to a name no copy of `file` has had, and drops the oldest copies past
-/// `kKeptCopies`. A link or a folder is moved itself; nothing is followed, and a folder that is not empty
-/// is never dropped.
+/// Moves what is at `source` to a name no copy of `file` has had; see `AsideCopies`.
 std::optional<fs::path> SetAside(std::string_view file, const fs::path& source) {
-  std::vector<int> counters = CopyCounters(file);
-  const fs::path copy = CopyPath(file, NextCounter(counters));
   std::error_code error;
-  fs::rename(source, copy, error);
-  if (error) {
-    Log::Error("{}无法另存:{}", source.filename().string(), error.message());
-    return std::nullopt;
-  }
-  const auto excess = std::ssize(counters) + 1 - kKeptCopies;
-  for (auto oldest = counters.begin(); oldest < counters.begin() + std::max<std::ptrdiff_t>(excess, 0);
-       ++oldest) {
-    fs::remove(CopyPath(file, *oldest), error);
-  }
+  std::optional<fs::path> copy = AsideCopies::MoveAside(FolderPath(), file, source, error);
+  if (!copy) Log::Error("{}无法另存:{}", source.filename().string(), error.message());
   return copy;
 }
 
@@ -280,6 +252,8 @@ void FinishPublishedBatch() {
     return SetAsideList(list, fmt::format("无法读取（{}）", failure.what()));
   }
   if (!text) return SetAsideList(list, "过长");
+  // The game writes a list whole before it publishes it: one cut short is no list of its own.
+  if (!text->empty() && !text->ends_with('\n')) return SetAsideList(list, "不完整");
   RenameListed(ReadList(*text));
   std::error_code left;
   if (!fs::remove(list, left) || left) {
@@ -309,55 +283,20 @@ void FinishInterruptedWork() {
     return Log::Error("上次中断的存档无法补写:{}", failure.what());
   }
   std::string dropped;
+  std::string stuck;
   for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
     const std::string file = entry.path().filename().string();
     // A link is dropped itself; a folder of that name waits for its record's next write, which moves it.
     if (!IsTemporary(file) || TypeAt(entry.path()) == fs::file_type::directory) continue;
-    fs::remove(entry.path(), error);
-    dropped += fmt::format(" {}", file);
+    std::error_code left;
+    fs::remove(entry.path(), left);
+    (left ? stuck : dropped) += fmt::format(" {}", file);
   }
   // A warning, so that the log file tells a player who misses the last moments of play why.
   if (!dropped.empty())
     Log::Warning("上次保存时游戏中断，未写完的一批存档已放弃，各存档保持之前的内容:{}", dropped);
-}
-
-/// Takes the lock on the folder, which the system drops with the process. A lock file that is not a file is
-/// moved aside first. Only another holder keeps this run out: a folder that takes no lock is still used.
-void TakeLock(State& state) {
-  if (state.lock != -1 || state.isLockedOut) return;
-  std::error_code error;
-  fs::create_directories(FolderPath(), error);
-  const fs::path path = FolderPath() / kLockFile;
-  if (const fs::file_type type = TypeAt(path);
-      type != fs::file_type::regular && type != fs::file_type::not_found) {
-    SetAside(kLockFile, path);
-  }
-  const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (lock == -1) return Log::Warning("存档文件夹无法加锁:{}", std::strerror(errno));
-  struct stat status {};
-  int cause = EINVAL;
-  if (fstat(lock, &status) != 0) {
-    cause = errno;
-  } else if (S_ISREG(status.st_mode)) {
-    if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
-      state.lock = lock;
-      return;
-    }
-    cause = errno;
-  }
-  close(lock);
-  state.isLockedOut = cause == EWOULDBLOCK;
-  if (state.isLockedOut) Log::Notice("另一个游戏正在使用存档文件夹 {}", FolderPath().string());
-}
-
-State& Prepared() {
-  State& state = RunLocal<State>();
-  if (!state.isPrepared) {
-    state.isPrepared = true;
-    TakeLock(state);
-    if (!state.isLockedOut) FinishInterruptedWork();
-  }
-  return state;
+  // Harmless: the next write of each record clears its place first.
+  if (!stuck.empty()) Log::Warning("上次中断留下的临时文件无法删除:{}", stuck);
 }
 
 std::string Cause(const std::error_code& cause) {
@@ -376,8 +315,81 @@ std::string Cause(const std::error_code& cause) {
   }
 }
 
+/// Locks the lock file of earlier versions, where the folder has one, so that a copy of such a version and
+/// this one keep each other out. It is only opened for reading, never made, and never followed: a link,
+/// a folder or a pipe in its place is no lock of theirs. True when one of them holds it.
+bool IsHeldByAnEarlierVersion(State& state) {
+  const fs::path path = FolderPath() / kEarlierLockFile;
+  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (file == -1) return false;
+  struct stat status {};
+  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (flock(file, LOCK_EX | LOCK_NB) == 0) {
+      state.earlierLock = file;
+      return false;
+    }
+    if (errno == EWOULDBLOCK) {
+      close(file);
+      return true;
+    }
+  }
+  close(file);
+  return false;
+}
+
+/// Takes the lock on the folder itself, which the system drops with the process. No entry of the folder
+/// holds it, so a lock file deleted, replaced or made read-only cannot open the door to a second copy. Only
+/// another holder keeps this run out: a folder that takes no lock is still used, and the player is told.
+void TakeLock(State& state) {
+  if (state.folderLock != -1 || state.isLockedOut) return;
+  std::error_code error;
+  fs::create_directories(FolderPath(), error);
+  const int folder = open(FolderPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder != -1 && flock(folder, LOCK_EX | LOCK_NB) == 0) {
+    state.folderLock = folder;
+    state.unlockedCause = 0;
+    state.isLockedOut = IsHeldByAnEarlierVersion(state);
+  } else {
+    const int cause = errno;
+    if (folder != -1) close(folder);
+    state.isLockedOut = cause == EWOULDBLOCK;
+    // Without a folder there is nothing to lock, nor to save: a failed save tells of that.
+    const bool isFolder = cause != ENOENT && cause != ENOTDIR;
+    if (!state.isLockedOut && isFolder && !state.isToldUnlocked) state.unlockedCause = cause;
+  }
+  if (!state.isLockedOut) return;
+  Release(state.folderLock);
+  Release(state.earlierLock);
+  Log::Notice("另一个游戏正在使用存档文件夹 {}", FolderPath().string());
+}
+
+/// Tells, once a run, that it uses the folder without a lock: the log file is open by then to keep it.
+void TellIfUnlocked(State& state) {
+  if (state.unlockedCause == 0) return;
+  const int cause = std::exchange(state.unlockedCause, 0);
+  state.isToldUnlocked = true;
+  Log::Warning("存档文件夹无法加锁，照常使用:{}", std::strerror(cause));
+  TellPlayer(
+      fmt::format("存档文件夹无法加锁（{}"
+                  "）。\n游戏照常保存，但请不要同时打开两个游戏，\n否则存档会互相覆盖。\n（位于 {}）",
+                  Cause(CodeOrFailure(cause)), FolderPath().string()));
+}
+
+State& Prepared() {
+  State& state = RunLocal<State>();
+  if (!state.isPrepared) {
+    state.isPrepared = true;
+    TakeLock(state);
+    if (state.isLockedOut) return state;
+    TellIfUnlocked(state);
+    FinishInterruptedWork();
+  }
+  return state;
+}
+
 std::error_code CodeOf(const std::exception& failure) {
-  if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) return system->code();
+  if (const auto* system = dynamic_cast<const std::system_error*>(&failure); system && system->code())
+    return system->code();
   return std::make_error_code(std::errc::io_error);
 }
 

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/system/AsideCopies.h"
+
 /// The file `<name>.dat` of a record, in the player's data folder.
 ///
 /// A batch of records reaches the disk all together or not at all: each record is first written to its
@@ -22,11 +24,12 @@
 /// The folder is the player's, and other programs touch it too, so nothing in it is trusted: a link is never
 /// followed, a folder or a link in the place of a record, a temporary or the list is set aside like a
 /// damaged file, and only the records' own names are taken from the list. One game at a time uses the
-/// folder: a run holds a lock on it, which the system lets go when the process ends, however it ends.
+/// folder: a run holds a lock on the folder itself, which no change to its files can lose and which the
+/// system lets go when the process ends, however it ends.
 namespace qingya::RecordFile {
 
 /// How many set-aside copies of one record are kept; beyond that the oldest goes.
-inline constexpr int kKeptCopies = 5;
+inline constexpr int kKeptCopies = AsideCopies::kKept;
 
 /// A file longer than this is not read: no record comes near it, and parsing hundreds of megabytes would
 /// stall the launch and take gigabytes of memory. It is set aside as damaged.

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/system/Log.h"
+#include "framework/TimeUtil.h"
 
 namespace qingya {
 
@@ -46,7 +47,9 @@ class SavedRange {
   }
 
   /// A time in whole seconds since 1970: from never to the end of the year 9999.
-  void KeepStamp(std::string_view field, std::int64_t& stamp) const { Keep(field, stamp, {}, kLastStamp); }
+  void KeepStamp(std::string_view field, std::int64_t& stamp) const {
+    Keep(field, stamp, {}, TimeUtil::kLastStamp);
+  }
 
   // The bounds that the sheets set. A record may be read before they are loaded; then a bound lies far beyond
   // any that a sheet holds, yet far from where the arithmetic of play would overflow.
@@ -61,8 +64,6 @@ class SavedRange {
   static int TopQuality();
 
  private:
-  static constexpr std::int64_t kLastStamp = 253402300799;
-
   template <class Number>
   static Number Nearest(Number value, Number low, Number high) {
     if constexpr (std::is_floating_point_v<Number>) {

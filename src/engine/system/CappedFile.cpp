@@ -4,12 +4,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <string>
+
+#include "engine/system/AsideCopies.h"
 
 namespace qingya::CappedFile {
 namespace {
+
+namespace fs = std::filesystem;
 
 /// Closes the file when it goes.
 class Descriptor {
@@ -25,6 +33,49 @@ class Descriptor {
  private:
   int descriptor;
 };
+
+/// What is in the file's place when it is not a file of its own, in the player's words. A second name makes
+/// a file another's too: one hard-linked from elsewhere would be appended to and cut.
+std::optional<std::string_view> Stranger(const struct stat& status) {
+  if (S_ISREG(status.st_mode)) return status.st_nlink <= 1 ? std::nullopt : std::optional("硬链接");
+  if (S_ISDIR(status.st_mode)) return "文件夹";
+  if (S_ISLNK(status.st_mode)) return "链接";
+  return "特殊文件";
+}
+
+/// Opens the file to append to; -1 when it cannot be, or when something else is in its place.
+int OpenOwn(const std::string& path, std::optional<std::string_view>& stranger) {
+  // Not blocking, so that a pipe in the file's place cannot stall the game.
+  const int file =
+      open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  struct stat status {};
+  if (file == -1) {
+    // A file of its own that cannot be opened (no permission, no folder) is left as it is.
+    if (lstat(path.c_str(), &status) == 0) stranger = Stranger(status);
+    return -1;
+  }
+  if (fstat(file, &status) == 0) {
+    stranger = Stranger(status);
+    if (!stranger) return file;
+  }
+  close(file);
+  return -1;
+}
+
+/// Opens the file, moving aside first what is in its place and is not a file of its own; `note` then says so.
+int OpenMovingAside(const std::string& path, std::string& note) {
+  std::optional<std::string_view> stranger;
+  const int file = OpenOwn(path, stranger);
+  if (file != -1 || !stranger) return file;
+  const fs::path place(path);
+  std::error_code error;
+  const std::optional<fs::path> copy =
+      AsideCopies::MoveAside(place.parent_path(), place.filename().string(), place, error);
+  if (!copy) return -1;
+  note = fmt::format("{}的位置是一个{}，已另存为 {}", place.filename().string(), *stranger, copy->string());
+  std::optional<std::string_view> again;
+  return OpenOwn(path, again);
+}
 
 /// Writes what it can; a write cut short by a signal goes on.
 std::size_t WriteAll(int file, std::string_view text) {
@@ -65,16 +116,24 @@ void DropOlderHalf(int file, std::size_t size, std::size_t capBytes) {
 
 }  // namespace
 
-std::size_t Append(const std::string& path, std::string_view text, std::size_t capBytes) {
-  // Not blocking, so that a pipe in the file's place cannot stall the game: it is refused below.
-  const Descriptor file(
-      open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644));
+std::size_t Append(const std::string& path, std::string_view text, std::size_t capBytes,
+                   const FirstLine& firstLine) {
+  std::string note;
+  const Descriptor file(OpenMovingAside(path, note));
   struct stat status {};
-  if (file.Get() == -1 || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  if (file.Get() == -1 || fstat(file.Get(), &status) != 0) return 0;
+  std::size_t size = static_cast<std::size_t>(status.st_size);
+  if (!note.empty() && firstLine) size += WriteAll(file.Get(), firstLine(note));
   const std::size_t written = WriteAll(file.Get(), text);
-  const auto size = static_cast<std::size_t>(status.st_size) + written;
+  size += written;
   if (size > capBytes) DropOlderHalf(file.Get(), size, capBytes);
   return written;
+}
+
+void KeepNewerLines(std::string& lines, std::size_t mostBytes) {
+  if (lines.size() <= mostBytes) return;
+  const std::size_t start = lines.find('\n', lines.size() - mostBytes - 1);
+  lines.erase(0, start == std::string::npos ? std::string::npos : start + 1);
 }
 
 }  // namespace qingya::CappedFile

@@ -34,19 +34,22 @@ const char* PrefixOf(Level level) {
   }
 }
 
-void AppendToFile(Level level, const std::string& line) {
-  if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
-  logFile.lastLine = line;
+std::string TimedLine(Level level, std::string_view line) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  logFile.unwritten += fmt::format("{:%Y-%m-%d %H:%M:%S} {}{}\n", local, PrefixOf(level), line);
-  if (const std::size_t kept = logFile.capBytes / 4; logFile.unwritten.size() > kept) {
-    const std::size_t start = logFile.unwritten.find('\n', logFile.unwritten.size() - kept - 1);
-    logFile.unwritten.erase(0, start == std::string::npos ? std::string::npos : start + 1);
-  }
+  return fmt::format("{:%Y-%m-%d %H:%M:%S} {}{}\n", local, PrefixOf(level), line);
+}
+
+void AppendToFile(Level level, const std::string& line) {
+  if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
+  logFile.lastLine = line;
+  logFile.unwritten += TimedLine(level, line);
+  CappedFile::KeepNewerLines(logFile.unwritten, logFile.capBytes / 4);
   // Only what did not reach the file waits: a write cut short by a full disk repeats no line.
-  logFile.unwritten.erase(0, CappedFile::Append(logFile.path, logFile.unwritten, logFile.capBytes));
+  logFile.unwritten.erase(
+      0, CappedFile::Append(logFile.path, logFile.unwritten, logFile.capBytes,
+                            [](const std::string& note) { return TimedLine(Level::Warning, note); }));
 }
 
 }  // namespace

@@ -9,13 +9,21 @@
 namespace qingya {
 namespace {
 
-void Append(const std::string& entry) {
-  const std::string line = fmt::format("{} {}\n", Clock::NowMilliseconds() / 1000, entry);
-  CappedFile::Append(Application::Instance().DataFolder() + "/analytics.log", line,
-                     LocalAnalytics::kMostBytes);
+std::string Line(const std::string& entry) {
+  return fmt::format("{} {}\n", Clock::NowMilliseconds() / 1000, entry);
 }
 
 }  // namespace
+
+void LocalAnalytics::Append(const std::string& entry) {
+  unwritten += Line(entry);
+  CappedFile::KeepNewerLines(unwritten, kMostBytes / 4);
+  // Only what did not reach the file waits: a line that a full disk cut short is finished, never repeated.
+  unwritten.erase(0, CappedFile::Append(Application::Instance().DataFolder() + "/analytics.log", unwritten,
+                                        kMostBytes, [](const std::string& note) {
+                                          return Line(fmt::format("set_aside note={}", note));
+                                        }));
+}
 
 void LocalAnalytics::SetUp(const std::string&, int) { Append("launch"); }
 

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/Services.h"
 
 namespace qingya {
 
 /// The analytics of the offline game: a line for each event in `analytics.log` in the data folder. A full
-/// file loses its older half. Nothing leaves the machine.
+/// file loses its older half. Lines that the disk did not take wait for the next event, so that a line cut
+/// short is finished. Nothing leaves the machine.
 class LocalAnalytics : public AnalyticsService {
  public:
   static constexpr std::size_t kMostBytes = std::size_t{128} * 1024;
 
   void SetUp(const std::string& appKey, int platform) override;
   void Track(const std::string& event, const std::string& property, const std::string& value) override;
+
+ private:
+  void Append(const std::string& entry);
+
+  /// The newer part of the lines not yet in the file.
+  std::string unwritten;
 };
 
 }  // namespace qingya

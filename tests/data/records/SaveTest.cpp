@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,14 +40,54 @@ class Saving : public RecordTest {
     RecordHooks::Instance().SetTellPlayer([this](const std::string& text) { notices.push_back(text); });
   }
 
-  /// The folder's entries, but for the lock that every run holds.
+  /// The folder's entries.
   std::vector<std::string> FilesOnDisk() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dataFolder)) {
-      if (entry.path().filename() != "qingya.lock") names.push_back(entry.path().filename());
-    }
+    for (const auto& entry : fs::directory_iterator(dataFolder)) names.push_back(entry.path().filename());
     std::ranges::sort(names);
     return names;
+  }
+
+  /// Every file of the folder with its text, and every other entry with nothing.
+  std::map<std::string, std::string> Contents() const {
+    std::map<std::string, std::string> contents;
+    for (const std::string& file : FilesOnDisk())
+      contents[file] = fs::is_regular_file(PathOf(file)) ? ReadFile(file) : "";
+    return contents;
+  }
+
+  /// Another copy of the game: a process that takes the folder with `take` and holds it until it is killed;
+  /// -1 when it could not take it.
+  static pid_t StartAnotherCopy(bool (*take)()) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t other = fork();
+    if (other == 0) {
+      alarm(10);
+      const bool isHeld = take();
+      if (write(ready[1], &isHeld, 1) != 1) _exit(1);
+      pause();
+      _exit(0);
+    }
+    bool isHeld = false;
+    const bool isTold = other != -1 && read(ready[0], &isHeld, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    if (isTold && isHeld) return other;
+    if (other != -1) StopCopy(other);
+    return -1;
+  }
+
+  static void StopCopy(pid_t other) {
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+  }
+
+  /// What an earlier version of the game did to hold the folder: it locked this file, made when missing.
+  static bool LockAsAnEarlierVersion() {
+    const std::string path = Application::Instance().DataFolder() + "/qingya.lock";
+    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    return lock != -1 && flock(lock, LOCK_EX | LOCK_NB) == 0;
   }
 
   /// Launches on an empty folder and saves these crystals.
@@ -583,6 +625,7 @@ TEST_F(Saving, AListThatIsNoListIsSetAsideAtLaunchAndSavingGoesOn) {
        "是一个链接"},
       {"longer than every record's name",
        [this] { WriteFile("batch.commit", std::string(RecordFile::LongestList() + 1, '\n')); }, "过长"},
+      {"cut short", [this] { WriteFile("batch.commit", "PlayerData\nGameDa"); }, "不完整"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -678,46 +721,89 @@ TEST_F(Saving, ASecondCopyOfTheGameOnTheFolderTouchesNothingAndAKilledHolderLets
   fs::remove(PathOf("OptionsData.dat"));
   Relaunch();
 
-  // The other copy: a process that holds the folder until it is killed, and is in the middle of a batch.
-  int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
-  const pid_t other = fork();
+  // The other copy, in the middle of a batch.
+  const pid_t other = StartAnotherCopy(&RecordFile::ClaimFolder);
   ASSERT_NE(other, -1);
-  if (other == 0) {
-    alarm(10);
-    const bool isHeld = RecordFile::ClaimFolder();
-    if (write(ready[1], &isHeld, 1) != 1) _exit(1);
-    pause();
-    _exit(0);
-  }
-  bool isHeld = false;
-  ASSERT_EQ(read(ready[0], &isHeld, 1), 1);
-  ASSERT_TRUE(isHeld);
-  close(ready[0]);
-  close(ready[1]);
   WriteFile("GiftGode.dat", "damaged, for the other copy to set aside");
   WriteFile("PlayerData.dat.tmp", R"({"Atma":9})");
   WriteFile("batch.commit", "PlayerData\n");
-  std::map<std::string, std::string> before;
-  for (const std::string& file : FilesOnDisk()) before[file] = ReadFile(file);
+  const auto before = Contents();
 
   Relaunch();
   EXPECT_FALSE(RecordFile::ClaimFolder());
   AddCrystals(1);
   OptionsDataManager::SetMusicVolume(20);
   SaveManager::Save();
-  std::map<std::string, std::string> after;
-  for (const std::string& file : FilesOnDisk()) after[file] = ReadFile(file);
-  EXPECT_EQ(after, before);
+  EXPECT_EQ(Contents(), before);
 
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
+  StopCopy(other);
   Relaunch();
   EXPECT_TRUE(RecordFile::ClaimFolder());
   EXPECT_EQ(PlayerDataManager::Data().Atma, 9) << "its batch is finished";
   EXPECT_EQ(GameDataManager::Data().age, 3);
   GiftCodeDataManager::Data();
   EXPECT_TRUE(TakeError("GiftGode存档读取错误"));
+}
+
+TEST_F(Saving, NothingDoneToALockFileLetsASecondCopyIn) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"deleted", [this] { fs::remove(PathOf("qingya.lock")); }},
+      {"made read-only", [this] { fs::permissions(PathOf("qingya.lock"), fs::perms::owner_read); }},
+      {"replaced by a folder",
+       [this] {
+         fs::remove(PathOf("qingya.lock"));
+         fs::create_directory(PathOf("qingya.lock"));
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartOverWith(4);
+    WriteFile("qingya.lock", "");  // as an earlier version left it
+    const pid_t other = StartAnotherCopy(&RecordFile::ClaimFolder);
+    ASSERT_NE(other, -1);
+    test.change();
+    const auto before = Contents();
+
+    Relaunch();
+    EXPECT_FALSE(RecordFile::ClaimFolder());
+    AddCrystals(1);
+    SaveManager::Save();
+    EXPECT_EQ(Contents(), before);
+    StopCopy(other);
+    Relaunch();
+    EXPECT_TRUE(RecordFile::ClaimFolder());
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 4);
+  }
+}
+
+TEST_F(Saving, ACopyOfAnEarlierVersionAndThisOneKeepEachOtherOut) {
+  const pid_t earlier = StartAnotherCopy(&LockAsAnEarlierVersion);
+  ASSERT_NE(earlier, -1);
+  Relaunch();
+  EXPECT_FALSE(RecordFile::ClaimFolder());
+  StopCopy(earlier);
+
+  Relaunch();
+  EXPECT_TRUE(RecordFile::ClaimFolder());
+  EXPECT_EQ(StartAnotherCopy(&LockAsAnEarlierVersion), -1);
+  EXPECT_EQ(ReadFile("qingya.lock"), "") << "which is only ever read";
+}
+
+TEST_F(Saving, AFailureThatGivesNoCauseIsAFailureOfTheDisk) {
+  AddCrystals(5);
+  RecordFile::SetStepProbe([](RecordFile::Step step, const std::string&) {
+    if (step == RecordFile::Step::WroteTemporary) throw std::system_error(std::error_code());
+  });
+  Wait(3.1f);
+  EXPECT_TRUE(TakeError("存档写入失败"));
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("存档保存失败：磁盘读写出错")));
+  RecordFile::SetStepProbe({});
+  Wait(3.1f);
+  EXPECT_EQ(CrystalsOnDisk(), 5) << "tried again, as after any failure";
 }
 
 }  // namespace
