@@ -75,15 +75,46 @@ TEST_F(Layouts, DrawingHonoursOrderClippingGroupAlphaAndFill) {
   EXPECT_EQ(at({-25, 300}), Rgba{});
 }
 
+std::vector<int> LineEnds(std::string_view text, float width) {
+  std::vector<int> ends;
+  for (const auto& line : Paragraph(RichText::Parse(text)).Wrap(width)) ends.push_back(line.end);
+  return ends;
+}
+
 TEST_F(Layouts, LinesNeverStartWithClosingPunctuationOrBreakAtANoBreakSpace) {
-  const auto lineEnds = [](std::string_view text, float width) {
+  EXPECT_THAT(LineEnds("一二三，四", 3), testing::ElementsAre(2, 5));
+  EXPECT_THAT(LineEnds("一二三\u00a0四", 3.5f), testing::ElementsAre(2, 5));
+  EXPECT_THAT(LineEnds("一\n\n<b>二</b>", 3), testing::ElementsAre(1, 2, 4));
+}
+
+TEST_F(Layouts, AParagraphEndsOnTwoLettersWhenTheLineBeforeCanSpareOne) {
+  const struct {
+    std::string_view text;
+    float width;
     std::vector<int> ends;
-    for (const auto& line : Paragraph(RichText::Parse(text)).Wrap(width)) ends.push_back(line.end);
-    return ends;
+  } cases[] = {
+      {"一二三四五上。", 5, {4, 7}},
+      {"一二三四五七。”", 5, {4, 8}},
+      {"一二三四五（六）", 5, {4, 8}},
+      {"持续5回合。", 4, {3, 6}},
+      {"一二三四五6", 5, {4, 6}},
+      // The letter that goes down takes the punctuation that may not part from it.
+      {"一二三四五，六。", 6, {4, 8}},
+      {"一二三四「五」上。", 7, {4, 9}},
+      {"<color=red>一二三四</color>五<b>上</b>。", 5, {4, 7}},
+      {"一二三四五上。\n一二三四五上。\n上。", 5, {4, 7, 12, 15, 18}},
+      // One line, or two letters at the end already.
+      {"一二三上。", 5, {5}},
+      {"一二三四五上下。", 5, {5, 8}},
+      // Too narrow to spare a letter, or to take one more: the lines stay as they fall.
+      {"一二三", 2, {2, 3}},
+      {"一二", 1, {1, 2}},
+      {"一。二。", 2, {2, 4}},
+      {"一二三四。", 2, {2, 3, 5}},
+      {"一二三四。」", 3, {3, 6}},
   };
-  EXPECT_THAT(lineEnds("一二三，四", 3), testing::ElementsAre(2, 5));
-  EXPECT_THAT(lineEnds("一二三\u00a0四", 3.5f), testing::ElementsAre(2, 5));
-  EXPECT_THAT(lineEnds("一\n\n<b>二</b>", 3), testing::ElementsAre(1, 2, 4));
+  for (const auto& [text, width, ends] : cases)
+    EXPECT_THAT(LineEnds(text, width), testing::ElementsAreArray(ends)) << text << " in " << width;
 }
 
 TEST_F(Layouts, OnlyKnownTagsAreMarkup) {
