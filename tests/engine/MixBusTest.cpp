@@ -210,6 +210,50 @@ TEST(MixBus, LimiterTurnsALoudBurstDownWithoutChangingTheToneUnderIt) {
   EXPECT_LT(10 * std::log10(added / sounding), -50);
 }
 
+/// Two peaks inside the look-ahead, on the right side only, over a steady left side that shows the gain.
+struct TwoPeaks {
+  const char* what;
+  /// Of full scale, summed with the steady half; the first peak comes kApart frames before the second.
+  float first;
+  float second;
+};
+
+const TwoPeaks kTwoPeaks[] = {
+    {"a nearer, shallower peak", 1.125f, 1.139f},
+    {"a nearer, deeper peak", 1.5f, 1.139f},
+    {"a far deeper peak behind", 1.125f, 1.5f},
+};
+
+TEST(MixBus, LimiterGlidesToEveryPeakAheadWithoutAOneFrameStep) {
+  constexpr std::size_t kFirstAt = 100;
+  constexpr std::size_t kApart = 40;
+  static_assert(kApart < MixBus::kLookAheadFrames);
+  for (const TwoPeaks& peaks : kTwoPeaks) {
+    SCOPED_TRACE(peaks.what);
+    MixBus bus(16);
+    bus.PlayEffect(Level(kFullScale / 2), 1);
+    Play(bus, 0.1f);
+    Clip spikes{std::vector<std::int16_t>(2 * (2 * kFirstAt))};
+    spikes.samples[2 * kFirstAt + 1] = static_cast<std::int16_t>((peaks.first - 0.5f) * kFullScale);
+    spikes.samples[2 * (kFirstAt + kApart) + 1] =
+        static_cast<std::int16_t>((peaks.second - 0.5f) * kFullScale);
+    bus.PlayEffect(std::make_shared<const Clip>(std::move(spikes)), 1);
+    const std::vector<std::int16_t> output = Play(bus, 0.05f);
+
+    int largestStep = 0;
+    int loudest = 0;
+    for (std::size_t i = 2; i < output.size(); i += 2) {
+      largestStep = std::max(largestStep, std::abs(output[i] - output[i - 2]));
+      loudest = std::max(loudest, std::abs(static_cast<int>(output[i + 1])));
+    }
+    // No steeper than a glide from full gain down to the deepest need over the whole look-ahead.
+    const float deepest = std::max(peaks.first, peaks.second);
+    const float glide = (1 - MixBus::kCeiling / deepest) / MixBus::kLookAheadFrames;
+    EXPECT_LE(largestStep, glide * kFullScale / 2 + 2);
+    EXPECT_LE(loudest, kCeilingSample);
+  }
+}
+
 /// The loudest overlaps in the game: an effect over the music, or two in the same frame.
 struct Overlap {
   const char* music;

@@ -179,18 +179,19 @@ void MixBus::Limit(std::span<float> input, std::span<std::int16_t> output) {
     neededGain[delayAt] = need;
     delayAt = (delayAt + 1) % kLookAheadFrames;
 
-    // The gain glides down to reach the lowest need ahead by the time its frame leaves, and lets go slowly.
+    // The gain glides down at the steepest slope that a peak ahead asks for, so that it has reached each need
+    // by the time that frame leaves; gliding to the lowest need alone would arrive late at a nearer,
+    // shallower peak, and that frame would be cut in one step. Once nothing ahead needs less, it lets go
+    // slowly.
     float lowest = 1;
-    std::size_t distance = 0;
+    float slope = 0;
     for (std::size_t ahead = 0; ahead < kLookAheadFrames; ++ahead) {
       const float aheadNeed = neededGain[(delayAt + ahead) % kLookAheadFrames];
-      if (aheadNeed < lowest) {
-        lowest = aheadNeed;
-        distance = ahead + 1;
-      }
+      lowest = std::min(lowest, aheadNeed);
+      if (aheadNeed < gain) slope = std::max(slope, (gain - aheadNeed) / static_cast<float>(ahead + 1));
     }
-    if (lowest < gain)
-      gain -= (gain - lowest) / static_cast<float>(distance);
+    if (slope > 0)
+      gain -= slope;
     else
       gain = std::min(lowest, gain + (1 - gain) * release);
     const float applied = std::min(gain, leavingNeed);
