@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <random>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
@@ -252,6 +256,35 @@ TEST(MixBus, LimiterGlidesToEveryPeakAheadWithoutAOneFrameStep) {
     EXPECT_LE(largestStep, glide * kFullScale / 2 + 2);
     EXPECT_LE(loudest, kCeilingSample);
   }
+}
+
+/// What the recording check says of these samples, written as the disk driver records them.
+int CheckedAsARecording(const std::vector<std::int16_t>& samples, const std::string& path) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(samples.data()),
+             static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+  const int status = std::system(fmt::format("'{}' '{}' >/dev/null 2>&1", SOUND_CHECK_PROGRAM, path).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MixBus, RecordingCheckPassesTheLimitedSumAndFailsOneCutFlatAtTheCeiling) {
+  const auto music = Tone(1000, 0.6, 2);
+  const auto burst = Tone(2000, 0.8, 0.5f);
+  MixBus bus(16);
+  bus.PlayEffect(music, 1);
+  bus.PlayEffect(burst, 1);
+  const std::vector<std::int16_t> limited = Play(bus, 1);
+
+  // The same sum, each sample held at the ceiling on its own.
+  std::vector<std::int16_t> clamped(limited.size());
+  for (std::size_t i = 0; i < clamped.size(); ++i) {
+    const int total = music->samples[i] + (i < burst->samples.size() ? burst->samples[i] : 0);
+    clamped[i] = static_cast<std::int16_t>(std::clamp(total, -kCeilingSample + 1, kCeilingSample - 1));
+  }
+  const std::string path = testing::TempDir() + "recording.raw";
+  EXPECT_EQ(CheckedAsARecording(limited, path), 0);
+  EXPECT_EQ(CheckedAsARecording(clamped, path), 1);
+  std::remove(path.c_str());
 }
 
 /// The loudest overlaps in the game: an effect over the music, or two in the same frame.
