@@ -1,6 +1,7 @@
 // Judges what the game sent to its sound device, as SDL's disk driver records it: raw 16-bit stereo at the
-// mix's rate. It fails on a recording that is silent, that goes above the mix's ceiling, or that stops dead
-// in the middle: a long run of exact zeros between the first sound and the last.
+// mix's rate. It fails on a recording that is silent, that goes above the mix's ceiling, that is cut flat at
+// the ceiling, or that stops dead in the middle: a long run of exact zeros between the first sound and the
+// last.
 
 #include <fmt/format.h>
 
@@ -23,6 +24,36 @@ constexpr auto kCeilingSample = static_cast<int>(MixBus::kCeiling * kFullScale) 
 constexpr int kAudible = kFullScale / 100;
 /// Music never holds exact zeros this long; a fade to nothing does not come back.
 constexpr std::size_t kDeadStopFrames = MixBus::kSampleRate / 10;
+/// The limiter turns the whole sum down ahead of a peak, so that the wave only touches the ceiling, and the
+/// crest of a note above 20 Hz rounds to no more than three equal samples there. A longer run held at the
+/// ceiling is a wave cut flat sample by sample, which sounds as distortion.
+constexpr std::size_t kFlatTopSamples = 4;
+/// The samples that count as at the ceiling: two steps of rounding below it, or more.
+constexpr int kAtCeiling = kCeilingSample - 2;
+
+struct Run {
+  std::size_t length = 0;
+  /// The frame where it starts.
+  std::size_t at = 0;
+};
+
+/// The longest run of one side that holds the same sample at the ceiling.
+Run LongestFlatTop(const std::vector<std::int16_t>& samples) {
+  Run longest;
+  for (std::size_t side = 0; side < 2; ++side) {
+    std::size_t length = 0;
+    for (std::size_t i = side; i < samples.size(); i += 2) {
+      if (std::abs(static_cast<int>(samples[i])) < kAtCeiling)
+        length = 0;
+      else if (i >= 2 && samples[i] == samples[i - 2])
+        ++length;
+      else
+        length = 1;
+      if (length > longest.length) longest = {length, i / 2 + 1 - length};
+    }
+  }
+  return longest;
+}
 
 int Check(const char* path) {
   std::ifstream file(path, std::ios::binary);
@@ -69,6 +100,11 @@ int Check(const char* path) {
   }
   if (loudest > kCeilingSample) {
     fmt::print(stderr, "a sample goes above the ceiling of {} of full scale\n", MixBus::kCeiling);
+    ++failures;
+  }
+  if (const Run flat = LongestFlatTop(samples); flat.length >= kFlatTopSamples) {
+    fmt::print(stderr, "the wave is cut flat at the ceiling for {} samples at {:.3f} s\n", flat.length,
+               seconds(flat.at));
     ++failures;
   }
   if (longestRun >= kDeadStopFrames) {

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/audio/Mixer.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Time.h"
@@ -23,6 +24,7 @@ void Engine::Step(float realSeconds) {
   const auto finishedLoads = Assets::Instance().TakeCompletions();
   Input::Instance().Deliver();
   for (const Action& completion : finishedLoads) Log::Guard("finishing a load: ", completion);
+  Mixer::Instance().Update();
   scene.RunStarts();
   scene.RunUpdates();
   Tween::AdvanceAll();

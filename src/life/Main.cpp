@@ -234,8 +234,9 @@ void Main::HideLoad() {
 
 void Main::JumpMain() {
   UIManager::ShowAsyn<UIMainPanel>();
+  // The loading screen's music plays on until the home music is ready, and the two cross.
   AudioManager::ChangeBGM("home");
-  AudioManager::UnloadMusic("loading");
+  AudioManager::EndBGM("loading");
   if (SignDataManager::IsGet()) {
     // The question is queued only once the sign-in is on screen, so that it cannot slip in ahead of it; what
     // the saves have to tell goes over the sign-in.

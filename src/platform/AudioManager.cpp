@@ -68,12 +68,14 @@ void AudioManager::ResumeBGM(const std::string& stopped) {
   SetMusicVolume(OptionsDataManager::Data().MusicVolume / kFullVolume);
 }
 
-void AudioManager::UnloadMusic(const std::string& name) {
-  // The sound device keeps each music that it has decoded, so that the next change to it costs no frame; only
-  // the one that plays is stopped.
+void AudioManager::EndBGM(const std::string& name) {
+  AudioManager& self = Instance();
   if (name != Mixer::Instance().Music()) return;
+  // The music asked for starts in the next frame and is decoded after that; stopping this one now would leave
+  // a gap where the two should cross.
+  if (!self.requestedBGM.empty() && self.requestedBGM != name) return;
   Mixer::Instance().StopMusic();
-  if (name == Instance().nowBGM) Instance().nowBGM.clear();
+  if (name == self.nowBGM) self.nowBGM.clear();
 }
 
 void AudioManager::SetSoundVolume(float volume) { Mixer::Instance().SetVolume(AudioType::SFX, volume); }

@@ -24,8 +24,9 @@ class AudioManager : public CSingleton<AudioManager> {
   /// For when music is switched back on: plays the current music, or `stopped` if none is current, at the
   /// saved volume.
   static void ResumeBGM(const std::string& stopped);
-  /// Closes a music that is no longer needed.
-  static void UnloadMusic(const std::string& name);
+  /// Ends `name` when it is the music that plays: it fades out, or, when another music has been asked for,
+  /// plays on until that one is ready and crosses with it. The decoded sound is kept for the next time.
+  static void EndBGM(const std::string& name);
   /// The name of the current music; empty when there is none.
   static std::string NowBGM() { return Instance().nowBGM; }
 

@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <random>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
@@ -208,6 +212,79 @@ TEST(MixBus, LimiterTurnsALoudBurstDownWithoutChangingTheToneUnderIt) {
   for (int multiple = 3; multiple * kPitch < MixBus::kSampleRate / 2; ++multiple)
     added += PowerAt(settled, multiple * kPitch);
   EXPECT_LT(10 * std::log10(added / sounding), -50);
+}
+
+/// Two peaks inside the look-ahead, on the right side only, over a steady left side that shows the gain.
+struct TwoPeaks {
+  const char* what;
+  /// Of full scale, summed with the steady half; the first peak comes kApart frames before the second.
+  float first;
+  float second;
+};
+
+const TwoPeaks kTwoPeaks[] = {
+    {"a nearer, shallower peak", 1.125f, 1.139f},
+    {"a nearer, deeper peak", 1.5f, 1.139f},
+    {"a far deeper peak behind", 1.125f, 1.5f},
+};
+
+TEST(MixBus, LimiterGlidesToEveryPeakAheadWithoutAOneFrameStep) {
+  constexpr std::size_t kFirstAt = 100;
+  constexpr std::size_t kApart = 40;
+  static_assert(kApart < MixBus::kLookAheadFrames);
+  for (const TwoPeaks& peaks : kTwoPeaks) {
+    SCOPED_TRACE(peaks.what);
+    MixBus bus(16);
+    bus.PlayEffect(Level(kFullScale / 2), 1);
+    Play(bus, 0.1f);
+    Clip spikes{std::vector<std::int16_t>(2 * (2 * kFirstAt))};
+    spikes.samples[2 * kFirstAt + 1] = static_cast<std::int16_t>((peaks.first - 0.5f) * kFullScale);
+    spikes.samples[2 * (kFirstAt + kApart) + 1] =
+        static_cast<std::int16_t>((peaks.second - 0.5f) * kFullScale);
+    bus.PlayEffect(std::make_shared<const Clip>(std::move(spikes)), 1);
+    const std::vector<std::int16_t> output = Play(bus, 0.05f);
+
+    int largestStep = 0;
+    int loudest = 0;
+    for (std::size_t i = 2; i < output.size(); i += 2) {
+      largestStep = std::max(largestStep, std::abs(output[i] - output[i - 2]));
+      loudest = std::max(loudest, std::abs(static_cast<int>(output[i + 1])));
+    }
+    // No steeper than a glide from full gain down to the deepest need over the whole look-ahead.
+    const float deepest = std::max(peaks.first, peaks.second);
+    const float glide = (1 - MixBus::kCeiling / deepest) / MixBus::kLookAheadFrames;
+    EXPECT_LE(largestStep, glide * kFullScale / 2 + 2);
+    EXPECT_LE(loudest, kCeilingSample);
+  }
+}
+
+/// What the recording check says of these samples, written as the disk driver records them.
+int CheckedAsARecording(const std::vector<std::int16_t>& samples, const std::string& path) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(samples.data()),
+             static_cast<std::streamsize>(samples.size() * sizeof(std::int16_t)));
+  const int status = std::system(fmt::format("'{}' '{}' >/dev/null 2>&1", SOUND_CHECK_PROGRAM, path).c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(MixBus, RecordingCheckPassesTheLimitedSumAndFailsOneCutFlatAtTheCeiling) {
+  const auto music = Tone(1000, 0.6, 2);
+  const auto burst = Tone(2000, 0.8, 0.5f);
+  MixBus bus(16);
+  bus.PlayEffect(music, 1);
+  bus.PlayEffect(burst, 1);
+  const std::vector<std::int16_t> limited = Play(bus, 1);
+
+  // The same sum, each sample held at the ceiling on its own.
+  std::vector<std::int16_t> clamped(limited.size());
+  for (std::size_t i = 0; i < clamped.size(); ++i) {
+    const int total = music->samples[i] + (i < burst->samples.size() ? burst->samples[i] : 0);
+    clamped[i] = static_cast<std::int16_t>(std::clamp(total, -kCeilingSample + 1, kCeilingSample - 1));
+  }
+  const std::string path = testing::TempDir() + "recording.raw";
+  EXPECT_EQ(CheckedAsARecording(limited, path), 0);
+  EXPECT_EQ(CheckedAsARecording(clamped, path), 1);
+  std::remove(path.c_str());
 }
 
 /// The loudest overlaps in the game: an effect over the music, or two in the same frame.

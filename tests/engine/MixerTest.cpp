@@ -1,12 +1,17 @@
 #include "engine/audio/Mixer.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/MixBus.h"
 #include "engine/system/Application.h"
 #include "support/EngineTest.h"
 
@@ -67,21 +72,87 @@ TEST_F(SoundDevice, MusicStoppedBeforeItIsDecodedNeverStarts) {
   EXPECT_FALSE(IsAudible());
 }
 
-TEST_F(SoundDevice, MusicThatCannotBeDecodedIsLoggedAndGivesSilence) {
-  const std::string broken = dataFolder + "/broken.wav";
-  std::ofstream(broken) << "RIFF, and nothing after";
-  const std::unique_ptr<AudioDevice> device = AudioDevice::Open();
-  ASSERT_TRUE(device);
-  device->PlayMusic(broken, 1);
-  // The decoding thread does not log; the game's thread tells of the failure at its next call.
-  bool isLogged = false;
-  for (int tries = 0; tries < 500 && !isLogged; ++tries) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    device->SetMusicVolume(1);
-    isLogged = TakeError("broken.wav");
+/// A WAV header for 16-bit stereo at the mix's rate, with `frames` of silence after it.
+std::string Wave(std::uint32_t frames) {
+  std::string wave;
+  const auto put = [&wave](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) wave += static_cast<char>(value >> (8 * i) & 0xff);
+  };
+  const std::uint32_t dataBytes = 4 * frames;
+  wave += "RIFF";
+  put(36 + dataBytes, 4);
+  wave += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(2, 2);
+  put(MixBus::kSampleRate, 4);
+  put(4 * MixBus::kSampleRate, 4);
+  put(4, 2);
+  put(16, 2);
+  wave += "data";
+  put(dataBytes, 4);
+  return wave + std::string(dataBytes, '\0');
+}
+
+TEST_F(SoundDevice, SoundThatCannotBeDecodedIsLoggedInAFrameThatFollowsAndGivesSilence) {
+  const std::string whole = dataFolder + "/whole.wav";
+  std::ofstream(whole, std::ios::binary) << Wave(100);
+  const std::optional<Clip> clip = LoadClip(whole);
+  ASSERT_TRUE(clip) << "the damaged files below fail for what they lack, not for their header";
+  EXPECT_EQ(clip->Frames(), 100u);
+
+  const std::pair<const char*, std::string> damaged[] = {{"broken.wav", "RIFF, and nothing after"},
+                                                         {"empty.wav", Wave(0)}};
+  for (const auto& [file, content] : damaged) {
+    SCOPED_TRACE(file);
+    const std::string path = dataFolder + "/" + file;
+    std::ofstream(path, std::ios::binary) << content;
+    // As an effect, which is decoded on the game's thread.
+    EXPECT_FALSE(LoadClip(path));
+    EXPECT_TRUE(TakeError(file));
+    // As music, whatever it is asked for as. The decoding thread cannot log; the failure is told in one of
+    // the next frames, with no further call into the sound.
+    mixer.UseDevice(AudioDevice::Open(
+        [path](const std::string&, std::string& error) { return DecodeClip(path, error); }));
+    mixer.PlayMusic("home", 1);
+    bool isLogged = false;
+    for (int tries = 0; tries < 500 && !isLogged; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Step();
+      isLogged = TakeError(file);
+    }
+    EXPECT_TRUE(isLogged);
   }
-  EXPECT_TRUE(isLogged);
   EXPECT_FALSE(IsAudible());
+}
+
+TEST_F(SoundDevice, MusicIsDecodedAfterPlayMusicHasReturnedAndOffTheCallingThread) {
+  // The decode waits until the call that asked for it has returned, which on the calling thread it never
+  // could: it gives up after a while, so that such a build fails rather than hangs.
+  std::mutex guard;
+  std::condition_variable returned;
+  bool hasReturned = false;
+  std::promise<std::pair<bool, std::thread::id>> decoded;
+  const AudioDevice::Decoder waitForReturn = [&](const std::string&, std::string&) -> std::optional<Clip> {
+    std::unique_lock lock(guard);
+    const bool hasWaited = returned.wait_for(lock, std::chrono::seconds(2), [&] { return hasReturned; });
+    decoded.set_value({hasWaited, std::this_thread::get_id()});
+    return Clip{std::vector<std::int16_t>(std::size_t{2} * MixBus::kSampleRate, 8000)};
+  };
+  mixer.UseDevice(AudioDevice::Open(waitForReturn));
+  mixer.PlayMusic("home", 1);
+  {
+    const std::scoped_lock lock(guard);
+    hasReturned = true;
+  }
+  returned.notify_one();
+
+  std::future<std::pair<bool, std::thread::id>> seen = decoded.get_future();
+  ASSERT_EQ(seen.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  const auto [hasWaited, thread] = seen.get();
+  EXPECT_TRUE(hasWaited) << "decoded before PlayMusic returned";
+  EXPECT_NE(thread, std::this_thread::get_id());
+  EXPECT_TRUE(IsAudible());
 }
 
 TEST_F(SoundDevice, WithoutOneClipLengthsStillHold) {

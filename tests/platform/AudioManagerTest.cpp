@@ -74,15 +74,20 @@ TEST_F(Sound, OnlyTheLatestMusicRequestPlays) {
   EXPECT_EQ(MusicInNextFrame(), "home");
 }
 
-TEST_F(Sound, UnloadingTheOldMusicLeavesTheNewOneAlone) {
+TEST_F(Sound, EndingTheOldMusicLetsItPlayOnUntilTheNewOneTakesOver) {
   AudioManager::ChangeBGM("home");
   Step();
   AudioManager::ChangeBGM("game");
-  AudioManager::UnloadMusic("home");
+  AudioManager::EndBGM("home");
+  EXPECT_EQ(Mixer::Instance().Music(), "home") << "stopped before the new music could cross with it";
   EXPECT_EQ(MusicInNextFrame(), "game");
-  AudioManager::UnloadMusic("home");
+  AudioManager::EndBGM("home");
   EXPECT_EQ(AudioManager::NowBGM(), "game");
   EXPECT_EQ(MusicInNextFrame(), "game");
+
+  AudioManager::EndBGM("game");
+  EXPECT_EQ(Mixer::Instance().Music(), "");
+  EXPECT_EQ(AudioManager::NowBGM(), "");
 }
 
 TEST_F(Sound, MusicAskedForWhileSwitchedOffIsCurrentAndCanBeResumed) {

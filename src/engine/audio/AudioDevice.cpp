@@ -11,7 +11,6 @@
 namespace qingya {
 namespace {
 
-constexpr Uint16 kBufferFrames = 1024;
 constexpr std::size_t kEffectVoices = 16;
 constexpr Uint32 kLongestCloseMilliseconds = 600;
 
@@ -47,20 +46,23 @@ class AudioDevice::Lock {
   SDL_AudioDeviceID id;
 };
 
-std::unique_ptr<AudioDevice> AudioDevice::Open() {
+std::unique_ptr<AudioDevice> AudioDevice::Open(Decoder decode) {
   QuietSoundLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    std::unique_ptr<AudioDevice> device(new AudioDevice());
+    std::unique_ptr<AudioDevice> device(new AudioDevice(std::move(decode)));
     SDL_AudioSpec wanted{};
     wanted.freq = MixBus::kSampleRate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 2;
-    wanted.samples = kBufferFrames;
+    wanted.samples = MixBus::kBufferFrames;
     wanted.callback = Fill;
     wanted.userdata = device.get();
+    SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts the mix for the card, so the bus always works in its own format.
-    device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    device->id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device->id != 0) {
+      // The device opens paused, so the bus can still be sized before the first buffer is asked for.
+      device->bus.SizeFor(obtained.samples);
       SDL_PauseAudioDevice(device->id, 0);
       device->decoder = SDL_CreateThread(DecodeMusic, "music decoder", device.get());
       if (device->decoder) return device;
@@ -76,7 +78,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open() {
   return nullptr;
 }
 
-AudioDevice::AudioDevice() : bus(kEffectVoices) {}
+AudioDevice::AudioDevice(Decoder decode) : bus(kEffectVoices), decodeFile(std::move(decode)) {}
 
 AudioDevice::~AudioDevice() {
   StopMusic();
@@ -106,7 +108,6 @@ void AudioDevice::Fill(void* device, unsigned char* stream, int bytes) {
 }
 
 void AudioDevice::PlayEffect(std::shared_ptr<const Clip> clip, float volume) {
-  ReportFailures();
   const Lock lock(*this);
   bus.PlayEffect(std::move(clip), volume);
 }
@@ -117,13 +118,11 @@ void AudioDevice::StopEffects() {
 }
 
 void AudioDevice::SetEffectsVolume(float volume) {
-  ReportFailures();
   const Lock lock(*this);
   bus.SetEffectsVolume(volume);
 }
 
 void AudioDevice::PlayMusic(const std::string& path, float volume) {
-  ReportFailures();
   const std::scoped_lock guard(musicGuard);
   if (const auto decoded = musics.find(path); decoded != musics.end()) {
     awaited.clear();
@@ -146,7 +145,6 @@ void AudioDevice::StopMusic() {
 }
 
 void AudioDevice::SetMusicVolume(float volume) {
-  ReportFailures();
   const Lock lock(*this);
   bus.SetMusicVolume(volume);
 }
@@ -160,7 +158,7 @@ int AudioDevice::DecodeMusic(void* device) {
     const std::string path = self.toDecode.front();
     guard.unlock();
     std::string error;
-    std::optional<Clip> decoded = DecodeClip(path, error);
+    std::optional<Clip> decoded = self.decodeFile(path, error);
     std::shared_ptr<const Clip> clip = decoded ? std::make_shared<const Clip>(std::move(*decoded)) : nullptr;
     guard.lock();
     self.toDecode.pop_front();

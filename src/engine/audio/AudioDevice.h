@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,8 +22,11 @@ namespace qingya {
 /// starts a few frames after it is asked for, while the one before plays on until then.
 class AudioDevice {
  public:
+  /// Turns a music's file into sound on the decoding thread, as `DecodeClip` does.
+  using Decoder = std::function<std::optional<Clip>(const std::string& path, std::string& error)>;
+
   /// Null when the machine has no usable sound device; the player is told so once.
-  static std::unique_ptr<AudioDevice> Open();
+  static std::unique_ptr<AudioDevice> Open(Decoder decode = DecodeClip);
   /// Lets what plays fade out before the card closes.
   ~AudioDevice();
 
@@ -37,21 +41,24 @@ class AudioDevice {
   void StopMusic();
   void SetMusicVolume(float volume);
 
+  /// Logs the files that the decoding thread could not decode, which it cannot log itself; the game's thread
+  /// calls it every frame, so that the failure of the last music asked for is told as well.
+  void ReportFailures();
+
  private:
   /// Keeps the sound thread out while the bus changes.
   class Lock;
 
-  AudioDevice();
+  explicit AudioDevice(Decoder decode);
   static void Fill(void* device, unsigned char* stream, int bytes);
   /// The decoding thread: decodes the files asked for, in order, and starts the one wanted once it is ready.
   static int DecodeMusic(void* device);
   /// Plays the decoded music, or silence for one that failed. Called with `musicGuard` held.
   void StartMusic(const std::shared_ptr<const Clip>& clip, float volume);
-  /// Logs, on the game's thread, the files that the decoding thread could not decode.
-  void ReportFailures();
 
   unsigned id = 0;
   MixBus bus;
+  const Decoder decodeFile;
 
   /// Guards the music's state below, which the decoding thread shares.
   std::mutex musicGuard;

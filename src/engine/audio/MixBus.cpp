@@ -30,6 +30,13 @@ std::optional<Clip> DecodeClip(const std::string& path, std::string& error) {
     error = fmt::format("{}: {}", path, SDL_GetError());
     return std::nullopt;
   }
+  // A header without a frame after it is as damaged as a broken header: it would play as nothing, unnoticed.
+  const std::string empty = fmt::format("{}: holds no sound", path);
+  if (length == 0) {
+    SDL_FreeWAV(bytes);
+    error = empty;
+    return std::nullopt;
+  }
   SDL_AudioCVT conversion{};
   const int needed = SDL_BuildAudioCVT(&conversion, stored.format, stored.channels, stored.freq, AUDIO_S16SYS,
                                        2, MixBus::kSampleRate);
@@ -45,6 +52,10 @@ std::optional<Clip> DecodeClip(const std::string& path, std::string& error) {
   const auto size = static_cast<std::size_t>(needed > 0 ? conversion.len_cvt : conversion.len);
   Clip clip;
   clip.samples.resize(size / sizeof(std::int16_t) / 2 * 2);
+  if (clip.samples.empty()) {
+    error = empty;
+    return std::nullopt;
+  }
   std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(std::int16_t));
   return clip;
 }
@@ -65,6 +76,7 @@ void MixBus::Voice::FadeOut(float seconds) { step = std::min(step, -StepOver(sec
 MixBus::MixBus(std::size_t effectVoices)
     : voiceCount(effectVoices),
       effects(effectVoices),
+      sum(2 * kBufferFrames),
       delayed(2 * kLookAheadFrames),
       neededGain(kLookAheadFrames, 1) {}
 
@@ -128,13 +140,27 @@ bool MixBus::IsAnyPlaying(const std::vector<Voice>& voices) {
   return std::ranges::any_of(voices, &Voice::IsPlaying);
 }
 
+void MixBus::SizeFor(std::size_t bufferFrames) { sum.assign(2 * std::max<std::size_t>(bufferFrames, 1), 0); }
+
 void MixBus::Mix(std::span<std::int16_t> output) {
-  sum.assign(output.size(), 0);
-  AddVoices(music, appliedMusicVolume, musicVolume, sum);
-  AddVoices(effects, appliedEffectsVolume, effectsVolume, sum);
+  const std::size_t frames = output.size() / 2;
+  const std::size_t pieceFrames = sum.size() / 2;
+  // A change of volume is spread over the whole buffer, whatever the pieces.
+  const auto volumeAt = [frames](float from, float to, std::size_t frame) {
+    return from + (to - from) * static_cast<float>(frame) / static_cast<float>(frames);
+  };
+  for (std::size_t at = 0; at < frames; at += pieceFrames) {
+    const std::size_t count = std::min(pieceFrames, frames - at);
+    const std::span<float> piece = std::span(sum).first(2 * count);
+    std::ranges::fill(piece, 0.f);
+    AddVoices(music, volumeAt(appliedMusicVolume, musicVolume, at),
+              volumeAt(appliedMusicVolume, musicVolume, at + count), piece);
+    AddVoices(effects, volumeAt(appliedEffectsVolume, effectsVolume, at),
+              volumeAt(appliedEffectsVolume, effectsVolume, at + count), piece);
+    Limit(piece, output.subspan(2 * at, 2 * count));
+  }
   appliedMusicVolume = musicVolume;
   appliedEffectsVolume = effectsVolume;
-  Limit(sum, output);
 }
 
 void MixBus::AddVoices(std::vector<Voice>& voices, float fromVolume, float toVolume, std::span<float> into) {
@@ -179,18 +205,19 @@ void MixBus::Limit(std::span<float> input, std::span<std::int16_t> output) {
     neededGain[delayAt] = need;
     delayAt = (delayAt + 1) % kLookAheadFrames;
 
-    // The gain glides down to reach the lowest need ahead by the time its frame leaves, and lets go slowly.
+    // The gain glides down at the steepest slope that a peak ahead asks for, so that it has reached each need
+    // by the time that frame leaves; gliding to the lowest need alone would arrive late at a nearer,
+    // shallower peak, and that frame would be cut in one step. Once nothing ahead needs less, it lets go
+    // slowly.
     float lowest = 1;
-    std::size_t distance = 0;
+    float slope = 0;
     for (std::size_t ahead = 0; ahead < kLookAheadFrames; ++ahead) {
       const float aheadNeed = neededGain[(delayAt + ahead) % kLookAheadFrames];
-      if (aheadNeed < lowest) {
-        lowest = aheadNeed;
-        distance = ahead + 1;
-      }
+      lowest = std::min(lowest, aheadNeed);
+      if (aheadNeed < gain) slope = std::max(slope, (gain - aheadNeed) / static_cast<float>(ahead + 1));
     }
-    if (lowest < gain)
-      gain -= (gain - lowest) / static_cast<float>(distance);
+    if (slope > 0)
+      gain -= slope;
     else
       gain = std::min(lowest, gain + (1 - gain) * release);
     const float applied = std::min(gain, leavingNeed);

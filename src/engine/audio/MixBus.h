@@ -40,6 +40,8 @@ class MixBus {
   static constexpr float kEffectFadeSeconds = 0.008f;
   /// How far ahead the limiter looks, so that it turns down before a peak rather than on it.
   static constexpr std::size_t kLookAheadFrames = 48;
+  /// The frames of a buffer that the sound card asks for at a time.
+  static constexpr std::size_t kBufferFrames = 1024;
 
   explicit MixBus(std::size_t effectVoices);
 
@@ -55,7 +57,9 @@ class MixBus {
   void SetMusicVolume(float volume);
   void SetEffectsVolume(float volume);
 
-  /// Fills the interleaved stereo buffer.
+  /// Sizes the mix for the device's buffers before its sound thread starts, so that mixing never allocates.
+  void SizeFor(std::size_t bufferFrames);
+  /// Fills the interleaved stereo buffer; one longer than the size set is mixed in pieces.
   void Mix(std::span<std::int16_t> output);
   /// Drops the clips of voices that have ended; their memory is then freed outside the sound thread.
   void ReleaseEnded();
@@ -96,6 +100,7 @@ class MixBus {
   float appliedMusicVolume = 1;
   float appliedEffectsVolume = 1;
 
+  /// The sum of one piece of the buffer; sized beforehand, since the sound thread must not allocate.
   std::vector<float> sum;
   /// The limiter's delay line of summed frames, and the gain each of them needs.
   std::vector<float> delayed;

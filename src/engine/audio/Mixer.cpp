@@ -45,6 +45,16 @@ void Mixer::SetVolume(AudioType category, float volume) {
   ApplyVolumes();
 }
 
+void Mixer::Update() {
+  if (device) device->ReportFailures();
+}
+
+void Mixer::UseDevice(std::unique_ptr<AudioDevice> opened) {
+  device = std::move(opened);
+  hasTriedDevice = true;
+  ApplyVolumes();
+}
+
 std::shared_ptr<const Clip> Mixer::Effect(const std::string& key) {
   if (const auto decoded = effects.find(key); decoded != effects.end()) return decoded->second;
   const std::string path = Assets::Instance().PathOf(AssetKind::Sound, key);

@@ -39,6 +39,11 @@ class Mixer {
   void SetVolume(AudioType category, float volume);
   float Volume(AudioType category) const { return category == AudioType::BG ? musicVolume : effectsVolume; }
 
+  /// Once a frame, on the game's thread: tells of what the sound device could not do meanwhile.
+  void Update();
+  /// Plays through `opened` from now on, in place of the device it would open itself.
+  void UseDevice(std::unique_ptr<AudioDevice> opened);
+
   /// An effect has begun: its key, and its volume with that of the category counted in.
   Signal<const std::string&, float> onEffect;
 

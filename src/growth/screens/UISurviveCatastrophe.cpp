@@ -89,8 +89,8 @@ void UISurviveCatastrophe::Show() {
 void UISurviveCatastrophe::Hide() {
   UIBase::Hide();
   UIManager::Destroy<UISurviveCatastrophe>();
-  AudioManager::UnloadMusic("thunder");
-  AudioManager::UnloadMusic("thunder_w");
+  AudioManager::EndBGM("thunder");
+  AudioManager::EndBGM("thunder_w");
 }
 
 void UISurviveCatastrophe::ResetStage() {
