@@ -716,6 +716,36 @@ TEST_F(Saving, WhatLoadingCorrectsIsOnDiskAfterTheNextSaveWhetherLoadedAtLaunchO
   EXPECT_THAT(ExperienceGameDataManager::Data().blessList, IsEmpty());
 }
 
+TEST_F(Saving, AWornSkillThatNoRowKnowsIsTakenOffAtLoadOnceTheSheetsAreThere) {
+  const std::string text = R"({"knapsackData":{"skillItems":[)"
+                           R"({"id":-2147483648,"type":4,"skillData":{"skillType":0,"isEquiped":true}},)"
+                           R"({"id":1,"type":4,"skillData":{"skillType":1,"isEquiped":true}}]}})";
+  const auto worn = [] {
+    std::vector<int> ids;
+    for (const GameItemPtr& skill : GameDataManager::Data().knapsackData.GetEquipedSkill())
+      ids.push_back(skill->id);
+    return ids;
+  };
+  for (const bool areSheetsLoadedFirst : {true, false}) {
+    SCOPED_TRACE(areSheetsLoadedFirst ? "sheets first" : "record first");
+    Relaunch();
+    WriteFile("GameData.dat", text);
+    Relaunch();
+    if (areSheetsLoadedFirst) FixtureTables::Install("skill", "ID,Level\n1,1");
+    if (!areSheetsLoadedFirst) {
+      EXPECT_THAT(worn(), ElementsAre(std::numeric_limits<int>::min(), 1))
+          << "no sheet, so no row is missing";
+      FixtureTables::Install("skill", "ID,Level\n1,1");
+      LoadedRecords::KeepInRange();
+    }
+    EXPECT_THAT(worn(), ElementsAre(1));
+    EXPECT_EQ(GameDataManager::Data().knapsackData.skillItems.size(), 2u) << "it stays in the knapsack";
+    Wait(3.1f);
+    EXPECT_EQ(ReadFile("GameData.dat"), AllRecords::Snapshot().at("GameData.dat"));
+  }
+  EXPECT_TRUE(HasLogged("the worn skill -2147483648 has no row, taken off"));
+}
+
 TEST_F(Saving, ASecondCopyOfTheGameOnTheFolderTouchesNothingAndAKilledHolderLetsGo) {
   AddCrystals(4);
   GameDataManager::AddAge(3);
