@@ -4,6 +4,7 @@
 #include "data/records/ExperienceData.h"
 #include "data/records/GameData.h"
 #include "data/records/HistoryData.h"
+#include "data/records/LoadedRecords.h"
 #include "data/records/PlayerRecords.h"
 #include "data/records/RecordFile.h"
 #include "data/records/RecordHooks.h"
@@ -183,10 +184,8 @@ void Main::LoadSheets() {
 }
 
 void Main::OfferLogin() {
-  // A record that was read before the sheets were there is held to their levels and ages now.
-  GameDataManager::KeepInRange();
-  HistoryDataManager::KeepInRange();
-  LifeDataManager::KeepInRange();
+  // A record that was read before the sheets were there is held to their levels, ages and rows now.
+  LoadedRecords::KeepInRange();
   // Without such a sheet every life would end at its start: the game goes no further than saying so.
   if (const auto empty = StaticData::EmptyEssentialSheets(); !empty.empty())
     return TellBrokenFile(empty.front(), "是空的", true);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "playtest/Journal.h"
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Exit = PlayRun::Exit;
 using Files = std::map<std::string, std::string>;
+using Json = nlohmann::ordered_json;
 using testing::AllOf;
 using testing::Ge;
 using testing::IsEmpty;
@@ -144,7 +146,8 @@ Files WithEveryNumberAt(Files files, std::int64_t number, std::int64_t stamp) {
       {"SignData.dat", {"lastSignTime"}},
       {"RineeData.dat", {"openTime", "lastVipTime"}},
       {"SystemData.dat", {"lastTime"}},
-      {"ExperienceData.dat", {"time"}}};
+      {"ExperienceData.dat", {"time"}},
+      {"RoleCreationData.dat", {"CharacterCountTime", "SpiritRootCountTime"}}};
   const auto set = [&files](const auto& fields, std::int64_t value) {
     for (const auto& [file, names] : fields) {
       for (const std::string& name : names) {
@@ -155,6 +158,15 @@ Files WithEveryNumberAt(Files files, std::int64_t number, std::int64_t stamp) {
   };
   set(numbers, number);
   set(stamps, stamp);
+  // The worn equipment's quality, and the ages and types of the remembered story events.
+  Json role = Json::parse(files.at("GameData.dat"));
+  for (Json& equip : role["knapsackData"]["equipItems"]) equip["quality"] = number;
+  files.at("GameData.dat") = role.dump();
+  Json story = Json::parse(files.at("DramaRecordData.dat"));
+  for (const char* list : {"passMainEvent", "passFreendEvent"}) {
+    for (Json& event : story[list]) event["date"] = event["type"] = number;
+  }
+  files.at("DramaRecordData.dat") = story.dump();
   return files;
 }
 
@@ -171,8 +183,11 @@ TEST_F(WholeGame, AnEditedSavesNumbersAreBroughtIntoTheGamesRangesAndPlayGoesOn)
     SCOPED_TRACE(number);
     run.Restart(Exit::Crash, 0, [&] { WriteFolder(WithEveryNumberAt(sound, number, stamp)); });
     AllRecords::Snapshot();  // Reads every record, some before the sheets are there.
-    ASSERT_TRUE(PlayOn(journal.StorySteps() + 1));
+    run.FinishLaunch();
     const GameData& role = GameDataManager::Data();
+    for (const GameItemPtr& equip : role.knapsackData.equipItems)
+      EXPECT_THAT(equip->quality, AllOf(Ge(1), Le(6))) << "within EquipLevelInfo, as a player first sees it";
+    ASSERT_TRUE(PlayOn(journal.StorySteps() + 1));
     EXPECT_THAT(role.roleLevel, AllOf(Ge(1), Le(36)));
     EXPECT_THAT(role.age, AllOf(Ge(0), Le(240)));
     EXPECT_THAT(role.startAge, AllOf(Ge(0), Le(role.age)));
@@ -183,6 +198,8 @@ TEST_F(WholeGame, AnEditedSavesNumbersAreBroughtIntoTheGamesRangesAndPlayGoesOn)
     EXPECT_THAT(LifeDataManager::Data().maxRoleLevel, AllOf(Ge(0), Le(9)));
     EXPECT_GE(PlayerDataManager::Data().Atma, 0);
     EXPECT_THAT(SignDataManager::Data().lastSignTime, AllOf(Ge(0), Le(253402300799)));
+    EXPECT_GE(RoleCreationDataManager::Data().SpiritRootCountTime, 0);
+    run.SwitchAway();  // Every correction is on disk by now.
     // A few years of play, into a life of its own once this one has ended.
     ASSERT_TRUE(PlayOn(journal.StorySteps() + 40));
   }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "data/tables/SheetLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Random.h"
@@ -24,6 +25,8 @@ constexpr std::int64_t kFirstLaunch = 1741147200;
 constexpr int kUtcOffsetSeconds = 8 * 3600;
 constexpr std::size_t kActionsKept = 30;
 constexpr int kFramesPerUntimedDrawing = 499;
+/// Longer than a launch takes to load the sheets, when it does not wait for the player.
+constexpr float kLaunchSeconds = 5;
 
 UIBase* FrontPanelBelow(const Node& parent) {
   for (int i = parent.ChildCount() - 1; i >= 0; --i) {
@@ -70,8 +73,15 @@ void PlayRun::Restart(Exit exit, int hoursLater, const std::function<void()>& me
   Launch(now + hoursLater * std::int64_t{3600});
 }
 
+void PlayRun::FinishLaunch() {
+  const int most = static_cast<int>(kLaunchSeconds / frameSeconds);
+  for (int frame = 0; frame < most && SheetLibrary::Instance().IsEmpty(); ++frame) Step();
+}
+
 void PlayRun::SwitchAway() {
   Note("switched away");
+  // Every record is read first, so that one which play has not needed yet is held to the same rule.
+  AllRecords::Snapshot();
   Application::Instance().onBackground();
   for (const auto& [name, text] : AllRecords::Snapshot()) {
     std::ifstream file(std::filesystem::path(dataFolder) / name);

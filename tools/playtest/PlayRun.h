@@ -29,7 +29,11 @@ class PlayRun {
   void Step(int frames = 1);
   void Wait(float time) { Step(static_cast<int>(time / frameSeconds) + 1); }
   /// Ends the game and launches it again on the same save, some hours later. `meanwhile` runs in between.
+  /// It comes back before the launch's first frame: the records are as a test reads them, ahead of the game.
   void Restart(Exit exit, int hoursLater, const std::function<void()>& meanwhile = {});
+  /// Lets the launch go as far as a player's goes before its first screen: the sheets are loaded, and the
+  /// records read before them held to them. It stops sooner when the launch waits for the player.
+  void FinishLaunch();
 
   /// The window loses the focus. It is a fault if a file then differs from its record.
   void SwitchAway();

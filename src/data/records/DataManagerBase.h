@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/LoadedRecords.h"
 #include "data/records/OrderedMap.h"
 #include "data/records/RecordCodec.h"
 #include "data/records/RecordFile.h"
@@ -43,7 +44,7 @@ class DataManagerBase {
   static void WriteNow() { SaveManager::WriteNow(&Encode); }
 
   /// Brings the record into the game's ranges again, once the sheets that set them are loaded. A record that
-  /// this corrects is written with the next batch.
+  /// this corrects is written with the next batch. `LoadedRecords::KeepInRange` does it for every record.
   static void KeepInRange()
     requires requires(T& record) { record.KeepInRange(); }
   {
@@ -127,7 +128,10 @@ class DataManagerBase {
     return false;
   }
 
+  /// Every way that a record comes into memory goes through here, at launch or first in play. Whatever
+  /// loading corrects is written with the next batch, so that the file holds what play goes on from.
   static void Load() {
+    if constexpr (requires(T& record) { record.KeepInRange(); }) LoadedRecords::Add(&KeepInRange);
     bool isCorrected = false;
     const auto decode = [&isCorrected](std::string_view text) {
       Stored() = RecordCodec<T>::Decode(text, isCorrected);
@@ -135,7 +139,6 @@ class DataManagerBase {
     };
     const RecordFile::Found found = RecordFile::Read(T::kRecordName, decode);
     if (found == RecordFile::Found::Record) {
-      // Written back with the next batch, so that the file holds what play goes on from.
       if (isCorrected) Queue();
       return;
     }

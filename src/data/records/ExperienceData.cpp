@@ -53,9 +53,9 @@ void ExperienceDataManager::AddLevel(int level) {
   Queue();
 }
 
-void ExperienceGameData::DropEmptyEntries() {
-  std::erase(gameItems, nullptr);
-  std::erase(blessList, nullptr);
+bool ExperienceGameData::DropEmptyEntries() {
+  const std::size_t dropped = std::erase(gameItems, nullptr) + std::erase(blessList, nullptr);
+  return dropped > 0;
 }
 
 void ExperienceGameDataManager::ResetLeftoverRun() {

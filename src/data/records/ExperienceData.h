@@ -111,8 +111,8 @@ struct ExperienceGameData {
   std::string skillTypeID;     ///< The chosen `faction_mj` row; empty before the choice.
   int blessTypeCount = 0;      ///< Blessings of that faction since the last realm skill.
 
-  /// Run after loading.
-  void DropEmptyEntries();
+  /// Run after loading. False when there was none.
+  bool DropEmptyEntries();
   void KeepInRange();
 
   SAVED_RECORD(ExperienceGameData, id, maxHp, hp, mapId, nowDramaID, gameItems, buffDic, exitRecover,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "data/records/FateData.h"
 #include "data/records/HistoryData.h"
@@ -11,6 +12,7 @@
 #include "data/records/Saturate.h"
 #include "data/records/SavedRange.h"
 #include "data/tables/GrowthRows.h"
+#include "data/tables/ItemRows.h"
 #include "data/tables/StaticData.h"
 #include "framework/EventSystem.h"
 #include "framework/FloatExtension.h"
@@ -72,6 +74,19 @@ int ScaleFairyStoneGain(AwardSourceType source, int gain) {
 }
 
 int TopLevel() { return static_cast<int>(StaticData::GetInfoList<role_attribute_Info>().size()); }
+
+/// A worn skill whose id no row knows cannot be put on again, and would have no effect in battle: it stays in
+/// the knapsack, like any other saved id without its row, and leaves its slot to one that works.
+void TakeOffSkillsWithoutRow(GameKnapsackData& knapsack) {
+  // Before the sheets are loaded every id lacks its row; a save that outlives a row is only known after.
+  if (StaticData::GetInfoList<skill_Info>().empty()) return;
+  for (const GameItemPtr& item : knapsack.skillItems) {
+    std::optional<SkillItemData>& skill = item->skillData;
+    if (!skill || !skill->isEquiped || StaticData::GetInfo<skill_Info>(item->id)) continue;
+    Log::Warning("GameData.skillItems: the worn skill {} has no row, taken off", item->id);
+    skill->isEquiped = false;
+  }
+}
 
 }  // namespace
 
@@ -215,6 +230,7 @@ void GameData::KeepInRange() {
       range.Keep("quality", item->quality, SavedRange::LowestQuality(), SavedRange::TopQuality());
     }
   }
+  TakeOffSkillsWithoutRow(knapsackData);
 }
 
 }  // namespace qingya

@@ -55,8 +55,10 @@ GameItemPtr GameKnapsackData::GetEquipedSkill(SkillPartType slot) const {
 
 GameItemList GameKnapsackData::GetEquipedSkill() const { return WornOf(skillItems); }
 
-void GameKnapsackData::DropEmptyEntries() {
-  for (GameItemList* list : {&gameItems, &equipItems, &skillItems}) std::erase(*list, nullptr);
+bool GameKnapsackData::DropEmptyEntries() {
+  std::size_t dropped = 0;
+  for (GameItemList* list : {&gameItems, &equipItems, &skillItems}) dropped += std::erase(*list, nullptr);
+  return dropped > 0;
 }
 
 }  // namespace qingya

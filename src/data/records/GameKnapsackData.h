@@ -29,8 +29,8 @@ struct GameKnapsackData {
   GameItemPtr GetEquipedSkill(SkillPartType slot) const;
   GameItemList GetEquipedSkill() const;
 
-  /// Run after loading: unlike a shop, the knapsack has no empty slots.
-  void DropEmptyEntries();
+  /// Run after loading: unlike a shop, the knapsack has no empty slots. False when there was none.
+  bool DropEmptyEntries();
 
   SAVED_FIELDS(gameItems, equipItems, skillItems, knapsackCount)
 };

@@ -132,7 +132,10 @@ void Read(const Json& json, T& value, Reading& reading) {
       reading.field = name;
       if (const auto member = json.find(name); member != json.end()) Read(*member, field, reading);
     });
-    if constexpr (requires { value.DropEmptyEntries(); }) value.DropEmptyEntries();
+    // An empty entry that a list of this record must not hold is dropped, and the record written without it.
+    if constexpr (requires { value.DropEmptyEntries(); }) {
+      if (value.DropEmptyEntries()) reading.isCorrected = true;
+    }
   } else if constexpr (kIsA<T, std::optional>) {
     Read(json, value.emplace(), reading);
   } else if constexpr (kIsA<T, std::shared_ptr>) {

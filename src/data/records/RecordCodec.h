@@ -13,7 +13,8 @@ struct RecordCodec {
   /// A field that is missing or null keeps its default, and an unknown one is ignored. Anything else that
   /// does not fit the record throws.
   static T Decode(std::string_view text);
-  /// The same, and sets `isCorrected` when a number beyond what its field holds was brought within it.
+  /// The same, and sets `isCorrected` when a number beyond what its field holds was brought within it, or an
+  /// empty entry was dropped from a list that holds none.
   static T Decode(std::string_view text, bool& isCorrected);
 };
 

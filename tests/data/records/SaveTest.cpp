@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "data/records/LifeReset.h"
+#include "data/records/LoadedRecords.h"
 #include "data/records/RecordHooks.h"
 #include "data/records/RecordNames.h"
 #include "data/records/RecordTest.h"
@@ -696,10 +697,11 @@ TEST_F(Saving, ARecordCorrectedAtLoadIsWrittenBackWithTheNextBatch) {
     WriteFile(file, text);
   }
   Relaunch();
-  // Loading brings the qualities within reach of the game's arithmetic, and the sheets then within theirs.
+  // Loading brings the qualities within reach of the game's arithmetic, and the sheets then within theirs:
+  // every record loaded so far is held to them, without being named.
   GameDataManager::Data();
   FixtureTables::Install("EquipLevelInfo", "ID,BGImage\n1,frame_item_1\n2,frame_item_2\n6,frame_item_6");
-  GameDataManager::KeepInRange();
+  LoadedRecords::KeepInRange();
   const GameKnapsackData& knapsack = GameDataManager::Data().knapsackData;
   ASSERT_EQ(knapsack.equipItems.size(), 2u);
   EXPECT_EQ(knapsack.equipItems[0]->quality, 1);
@@ -712,6 +714,79 @@ TEST_F(Saving, ARecordCorrectedAtLoadIsWrittenBackWithTheNextBatch) {
   Wait(3.1f);
   const auto inMemory = AllRecords::Snapshot();
   for (const auto& [file, text] : cases) EXPECT_EQ(ReadFile(file), inMemory.at(file)) << file;
+}
+
+TEST_F(Saving, WhatLoadingCorrectsIsOnDiskAfterTheNextSaveWhetherLoadedAtLaunchOrFirstInPlay) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"DramaRecordData.dat",
+       R"({"passMainEvent":[{"id":"a","date":1e30}],"passFreendEvent":[{"type":1e30}]})"},
+      {"RoleCreationData.dat", R"({"SpiritRootCountTime":-1000000})"},
+      // A knapsack has no empty places, and an empty one in the file is dropped.
+      {"GameData.dat", R"({"knapsackData":{"gameItems":[null,{"id":3,"type":3,"count":2}]}})"},
+      {"ExperienceGameData.dat", R"({"blessList":[null]})"},
+  };
+  const auto load = [] {
+    DramaRecordDataManager::Data();
+    RoleCreationDataManager::Data();
+    GameDataManager::Data();
+    ExperienceGameDataManager::Data();
+  };
+  for (const bool isAtLaunch : {true, false}) {
+    SCOPED_TRACE(isAtLaunch ? "loaded at launch, saved by the batch"
+                            : "loaded in play, saved on switching away");
+    Relaunch();
+    for (const auto& [file, text] : cases) WriteFile(file, text);
+    Relaunch();
+    if (!isAtLaunch) {
+      AddCrystals(1);
+      Wait(3.1f);  // a batch goes by before they are first needed
+    }
+    load();
+    for (const auto& [file, text] : cases) EXPECT_EQ(ReadFile(file), text) << file << ": not before the save";
+    if (isAtLaunch) {
+      Wait(3.1f);
+    } else {
+      Application::Instance().onBackground();
+    }
+    const auto inMemory = AllRecords::Snapshot();
+    for (const auto& [file, text] : cases) EXPECT_EQ(ReadFile(file), inMemory.at(file)) << file;
+  }
+  EXPECT_EQ(DramaRecordDataManager::Data().passMainEvent.at(0).date, kMost);
+  EXPECT_EQ(static_cast<int>(DramaRecordDataManager::Data().passFreendEvent.at(0).type), kMost);
+  EXPECT_EQ(RoleCreationDataManager::Data().SpiritRootCountTime, 0);
+  EXPECT_EQ(GameDataManager::GetGameItem(GameItemType::Prop, 3)->count, 2) << "the rest of the list is kept";
+  EXPECT_THAT(ExperienceGameDataManager::Data().blessList, IsEmpty());
+}
+
+TEST_F(Saving, AWornSkillThatNoRowKnowsIsTakenOffAtLoadOnceTheSheetsAreThere) {
+  const std::string text = R"({"knapsackData":{"skillItems":[)"
+                           R"({"id":-2147483648,"type":4,"skillData":{"skillType":0,"isEquiped":true}},)"
+                           R"({"id":1,"type":4,"skillData":{"skillType":1,"isEquiped":true}}]}})";
+  const auto worn = [] {
+    std::vector<int> ids;
+    for (const GameItemPtr& skill : GameDataManager::Data().knapsackData.GetEquipedSkill())
+      ids.push_back(skill->id);
+    return ids;
+  };
+  for (const bool areSheetsLoadedFirst : {true, false}) {
+    SCOPED_TRACE(areSheetsLoadedFirst ? "sheets first" : "record first");
+    Relaunch();
+    WriteFile("GameData.dat", text);
+    Relaunch();
+    if (areSheetsLoadedFirst) FixtureTables::Install("skill", "ID,Level\n1,1");
+    if (!areSheetsLoadedFirst) {
+      EXPECT_THAT(worn(), ElementsAre(std::numeric_limits<int>::min(), 1))
+          << "no sheet, so no row is missing";
+      FixtureTables::Install("skill", "ID,Level\n1,1");
+      LoadedRecords::KeepInRange();
+    }
+    EXPECT_THAT(worn(), ElementsAre(1));
+    EXPECT_EQ(GameDataManager::Data().knapsackData.skillItems.size(), 2u) << "it stays in the knapsack";
+    Wait(3.1f);
+    EXPECT_EQ(ReadFile("GameData.dat"), AllRecords::Snapshot().at("GameData.dat"));
+  }
+  EXPECT_TRUE(HasLogged("the worn skill -2147483648 has no row, taken off"));
 }
 
 TEST_F(Saving, ASecondCopyOfTheGameOnTheFolderTouchesNothingAndAKilledHolderLetsGo) {
