@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "engine/system/Log.h"
+#include "support/FillingDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -149,24 +146,12 @@ TEST(LogFile, ALongLogIsCutFromItsNewestPart) {
 TEST(LogFile, AWriteCutShortByAFullDiskRepeatsNothing) {
   const std::string folder = MakeTemporaryFolder();
   const std::string path = folder + "/qingya.log";
-  // A child process, whose largest file stands for a disk that fills and then has room again.
-  const pid_t writer = fork();
-  ASSERT_NE(writer, -1);
-  if (writer == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{100, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    Log::SetFile(path);
-    for (int line = 1; line <= 5; ++line) Log::Warning("第{}行", line);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    Log::Warning("有空间了");
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(writer, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WriteThroughAFillingDisk(
+      [&path] {
+        Log::SetFile(path);
+        for (int line = 1; line <= 5; ++line) Log::Warning("第{}行", line);
+      },
+      [] { Log::Warning("有空间了"); }));
   const std::string text = ReadAll(path);
   for (const char* line : {"第1行", "第2行", "第3行", "第4行", "第5行", "有空间了"}) {
     const std::string marked = fmt::format("warning: {}\n", line);

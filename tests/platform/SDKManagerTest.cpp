@@ -1,10 +1,5 @@
 #include "platform/SDKManager.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <fstream>
 
 #include "data/records/HistoryData.h"
@@ -13,6 +8,7 @@
 #include "platform/local/LocalAnalytics.h"
 #include "support/EngineTest.h"
 #include "support/FakeServices.h"
+#include "support/FillingDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -143,24 +139,12 @@ TEST_F(Analytics, ALinkOrAHardLinkInTheLocalFilesPlaceIsMovedAsideAndNeverFollow
 
 TEST_F(Analytics, ALineThatAFullDiskCutShortIsFinishedOnceThereIsRoom) {
   const std::string path = dataFolder + "/analytics.log";
-  // A child process, whose largest file stands for a disk that fills and then has room again.
-  const pid_t writer = fork();
-  ASSERT_NE(writer, -1);
-  if (writer == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{100, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    LocalAnalytics analytics;
-    for (int event = 1; event <= 5; ++event) analytics.Track("lv", "lv", fmt::format("第{}关", event));
-    setrlimit(RLIMIT_FSIZE, &limit);
-    analytics.Track("lv", "lv", "有空间了");
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(writer, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
+  LocalAnalytics analytics;
+  ASSERT_TRUE(WriteThroughAFillingDisk(
+      [&analytics] {
+        for (int event = 1; event <= 5; ++event) analytics.Track("lv", "lv", fmt::format("第{}关", event));
+      },
+      [&analytics] { analytics.Track("lv", "lv", "有空间了"); }));
   const std::string lines = ReadFile(path).value_or("");
   for (const char* value : {"第1关", "第2关", "第3关", "第4关", "第5关", "有空间了"}) {
     const std::string line = fmt::format("{} lv lv={}\n", kLaunchTime, value);
