@@ -109,15 +109,6 @@ fs::file_type TypeAt(const fs::path& path) {
   return fs::symlink_status(path, error).type();
 }
 
-/// What is in a file's place, in the player's words.
-std::string_view Describe(fs::file_type type) {
-  switch (type) {
-    case fs::file_type::directory: return "文件夹";
-    case fs::file_type::symlink: return "链接";
-    default: return "特殊文件";
-  }
-}
-
 /// Opens a regular file of the folder without following a link; anything else fails as `ELOOP` or `EISDIR`
 /// would.
 File OpenFile(const fs::path& path, int flags, const char* mode) {
@@ -185,10 +176,10 @@ bool MoveOutOfTheWay(std::string_view file, const fs::path& place, fs::file_type
                      std::string_view consequence) {
   const std::optional<fs::path> copy = SetAside(file, place);
   if (!copy) return false;
-  Log::Warning("{}的位置是一个{}，已另存为 {}", place.filename().string(), Describe(type), copy->string());
-  TellPlayer(fmt::format("存档位置被一个{}占用：\n{}\n已将它移为 {}，\n{}\n（位于 {}）", Describe(type),
-                         place.filename().string(), copy->filename().string(), consequence,
-                         FolderPath().string()));
+  Log::Write(Log::Level::Warning, AsideCopies::NoteOfSetAside(place, AsideCopies::Describe(type), *copy));
+  TellPlayer(fmt::format("存档位置被一个{}占用：\n{}\n已将它移为 {}，\n{}\n（位于 {}）",
+                         AsideCopies::Describe(type), place.filename().string(), copy->filename().string(),
+                         consequence, FolderPath().string()));
   return true;
 }
 
@@ -244,7 +235,8 @@ void FinishPublishedBatch() {
   const fs::path list = FolderPath() / kBatchList;
   const fs::file_type type = TypeAt(list);
   if (type == fs::file_type::not_found) return;
-  if (type != fs::file_type::regular) return SetAsideList(list, fmt::format("是一个{}", Describe(type)));
+  if (type != fs::file_type::regular)
+    return SetAsideList(list, fmt::format("是一个{}", AsideCopies::Describe(type)));
   std::optional<std::string> text;
   try {
     text = ReadText(list, LongestList());
@@ -419,7 +411,7 @@ bool ClearPlaces(State& state, std::string_view name) {
     if (state.told.emplace(name).second) {
       TellPlayer(fmt::format(
           "存档位置被一个{}占用，且无法移开：\n{}\n这份存档无法保存，其他存档照常保存。\n请检查存档位置 {}",
-          Describe(type), place.filename().string(), FolderPath().string()));
+          AsideCopies::Describe(type), place.filename().string(), FolderPath().string()));
     }
     return false;
   }
@@ -448,7 +440,7 @@ Found Read(std::string_view name, const std::function<void(std::string_view text
   if (type == fs::file_type::not_found) return Found::Nothing;
   if (type != fs::file_type::regular && type != fs::file_type::none) {
     if (MoveOutOfTheWay(FileOf(name), path, type, LostText(name))) return Found::Damage;
-    Hold(name, fmt::format("位置被一个{}占用", Describe(type)));
+    Hold(name, fmt::format("位置被一个{}占用", AsideCopies::Describe(type)));
     return Found::Unreachable;
   }
   try {

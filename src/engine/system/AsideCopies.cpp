@@ -66,4 +66,16 @@ std::optional<fs::path> MoveAside(const fs::path& folder, std::string_view file,
   return copy;
 }
 
+std::string_view Describe(fs::file_type type) {
+  switch (type) {
+    case fs::file_type::directory: return "文件夹";
+    case fs::file_type::symlink: return "链接";
+    default: return "特殊文件";
+  }
+}
+
+std::string NoteOfSetAside(const fs::path& place, std::string_view what, const fs::path& copy) {
+  return fmt::format("{}的位置是一个{}，已另存为 {}", place.filename().string(), what, copy.string());
+}
+
 }  // namespace qingya::AsideCopies

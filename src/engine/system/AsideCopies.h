@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -18,5 +19,12 @@ inline constexpr int kKept = 5;
 /// dropped. Gives the copy, or nothing with `error` set when it could not be moved.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& folder, std::string_view file,
                                                const std::filesystem::path& source, std::error_code& error);
+
+/// What is in a file's place and is not a file, in the player's words: a folder, a link, or anything else.
+std::string_view Describe(std::filesystem::file_type type);
+
+/// The log's words for a place whose `what` was moved aside to `copy`.
+std::string NoteOfSetAside(const std::filesystem::path& place, std::string_view what,
+                           const std::filesystem::path& copy);
 
 }  // namespace qingya::AsideCopies

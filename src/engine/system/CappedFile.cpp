@@ -36,11 +36,10 @@ class Descriptor {
 
 /// What is in the file's place when it is not a file of its own, in the player's words. A second name makes
 /// a file another's too: one hard-linked from elsewhere would be appended to and cut.
-std::optional<std::string_view> Stranger(const struct stat& status) {
+std::optional<std::string_view> Stranger(const std::string& path, const struct stat& status) {
   if (S_ISREG(status.st_mode)) return status.st_nlink <= 1 ? std::nullopt : std::optional("硬链接");
-  if (S_ISDIR(status.st_mode)) return "文件夹";
-  if (S_ISLNK(status.st_mode)) return "链接";
-  return "特殊文件";
+  std::error_code error;
+  return AsideCopies::Describe(fs::symlink_status(path, error).type());
 }
 
 /// Opens the file to append to; -1 when it cannot be, or when something else is in its place.
@@ -51,11 +50,11 @@ int OpenOwn(const std::string& path, std::optional<std::string_view>& stranger) 
   struct stat status {};
   if (file == -1) {
     // A file of its own that cannot be opened (no permission, no folder) is left as it is.
-    if (lstat(path.c_str(), &status) == 0) stranger = Stranger(status);
+    if (lstat(path.c_str(), &status) == 0) stranger = Stranger(path, status);
     return -1;
   }
   if (fstat(file, &status) == 0) {
-    stranger = Stranger(status);
+    stranger = Stranger(path, status);
     if (!stranger) return file;
   }
   close(file);
@@ -72,7 +71,7 @@ int OpenMovingAside(const std::string& path, std::string& note) {
   const std::optional<fs::path> copy =
       AsideCopies::MoveAside(place.parent_path(), place.filename().string(), place, error);
   if (!copy) return -1;
-  note = fmt::format("{}的位置是一个{}，已另存为 {}", place.filename().string(), *stranger, copy->string());
+  note = AsideCopies::NoteOfSetAside(place, *stranger, *copy);
   std::optional<std::string_view> again;
   return OpenOwn(path, again);
 }
@@ -114,8 +113,9 @@ void DropOlderHalf(int file, std::size_t size, std::size_t capBytes) {
   (void)ftruncate(file, static_cast<off_t>(tail.size()));
 }
 
-}  // namespace
-
+/// Appends `text`, making the file when it is missing. Past `capBytes` the file keeps its newer half, from
+/// the start of a line; only that part is read. Gives how many bytes of `text` reached the file: fewer than
+/// all when the disk is full, none when the file cannot be written.
 std::size_t Append(const std::string& path, std::string_view text, std::size_t capBytes,
                    const FirstLine& firstLine) {
   std::string note;
@@ -130,10 +130,21 @@ std::size_t Append(const std::string& path, std::string_view text, std::size_t c
   return written;
 }
 
+/// Drops the older lines of `lines` past `mostBytes`, from the start of a line.
 void KeepNewerLines(std::string& lines, std::size_t mostBytes) {
   if (lines.size() <= mostBytes) return;
   const std::size_t start = lines.find('\n', lines.size() - mostBytes - 1);
   lines.erase(0, start == std::string::npos ? std::string::npos : start + 1);
+}
+
+}  // namespace
+
+void Backlog::Write(const std::string& path, std::string_view lines, std::size_t capBytes,
+                    const FirstLine& firstLine) {
+  unwritten += lines;
+  KeepNewerLines(unwritten, capBytes / 4);
+  // Only what did not reach the file waits: a write cut short by a full disk repeats no line.
+  unwritten.erase(0, Append(path, unwritten, capBytes, firstLine));
 }
 
 }  // namespace qingya::CappedFile

@@ -16,13 +16,18 @@ namespace qingya::CappedFile {
 /// was set aside and where it went. It ends in a line break.
 using FirstLine = std::function<std::string(const std::string& note)>;
 
-/// Appends `text`, making the file when it is missing. Past `capBytes` the file keeps its newer half, from
-/// the start of a line; only that part is read. Gives how many bytes of `text` reached the file: fewer than
-/// all when the disk is full, none when the file cannot be written.
-std::size_t Append(const std::string& path, std::string_view text, std::size_t capBytes,
-                   const FirstLine& firstLine);
+/// The lines on their way to one capped file. What the disk does not take (it is full) waits for the next
+/// write, the newer quarter of the cap at most, so that a line cut short is finished and none is written
+/// twice. Past `capBytes` the file keeps its newer half, from the start of a line, and only that part is
+/// read; a file that cannot be written at all keeps the lines waiting.
+class Backlog {
+ public:
+  /// Writes `lines` after whatever still waits, making the file when it is missing.
+  void Write(const std::string& path, std::string_view lines, std::size_t capBytes,
+             const FirstLine& firstLine);
 
-/// Drops the older lines of `lines`, text waiting to be written, past `mostBytes`, from the start of a line.
-void KeepNewerLines(std::string& lines, std::size_t mostBytes);
+ private:
+  std::string unwritten;
+};
 
 }  // namespace qingya::CappedFile

@@ -21,8 +21,8 @@ struct LogFile {
   /// what came before it.
   std::string lastLine;
   /// Lines that could not be written (a full disk), kept for the next write that can be made, so that the
-  /// log still says what went wrong before saving recovered. Only the newer part is kept.
-  std::string unwritten;
+  /// log still says what went wrong before saving recovered.
+  CappedFile::Backlog unwritten;
 };
 LogFile logFile;
 
@@ -44,12 +44,8 @@ std::string TimedLine(Level level, std::string_view line) {
 void AppendToFile(Level level, const std::string& line) {
   if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
   logFile.lastLine = line;
-  logFile.unwritten += TimedLine(level, line);
-  CappedFile::KeepNewerLines(logFile.unwritten, logFile.capBytes / 4);
-  // Only what did not reach the file waits: a write cut short by a full disk repeats no line.
-  logFile.unwritten.erase(
-      0, CappedFile::Append(logFile.path, logFile.unwritten, logFile.capBytes,
-                            [](const std::string& note) { return TimedLine(Level::Warning, note); }));
+  logFile.unwritten.Write(logFile.path, TimedLine(level, line), logFile.capBytes,
+                          [](const std::string& note) { return TimedLine(Level::Warning, note); });
 }
 
 }  // namespace

@@ -16,13 +16,8 @@ std::string Line(const std::string& entry) {
 }  // namespace
 
 void LocalAnalytics::Append(const std::string& entry) {
-  unwritten += Line(entry);
-  CappedFile::KeepNewerLines(unwritten, kMostBytes / 4);
-  // Only what did not reach the file waits: a line that a full disk cut short is finished, never repeated.
-  unwritten.erase(0, CappedFile::Append(Application::Instance().DataFolder() + "/analytics.log", unwritten,
-                                        kMostBytes, [](const std::string& note) {
-                                          return Line(fmt::format("set_aside note={}", note));
-                                        }));
+  unwritten.Write(Application::Instance().DataFolder() + "/analytics.log", Line(entry), kMostBytes,
+                  [](const std::string& note) { return Line(fmt::format("set_aside note={}", note)); });
 }
 
 void LocalAnalytics::SetUp(const std::string&, int) { Append("launch"); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/system/CappedFile.h"
 #include "platform/Services.h"
 
 namespace qingya {
@@ -20,8 +21,8 @@ class LocalAnalytics : public AnalyticsService {
  private:
   void Append(const std::string& entry);
 
-  /// The newer part of the lines not yet in the file.
-  std::string unwritten;
+  /// The lines not yet in the file.
+  CappedFile::Backlog unwritten;
 };
 
 }  // namespace qingya
