@@ -23,6 +23,9 @@ namespace qingya {
 
 template <class... Records>
 struct RecordList {
+  /// Reads every record that is not in memory yet, as play would on first use.
+  static void LoadAll() { (DataManagerBase<Records>::Data(), ...); }
+
   /// The text of every record as it is in memory, by file name.
   static std::map<std::string, std::string> Snapshot() {
     return {{std::string(Records::kRecordName) + ".dat",

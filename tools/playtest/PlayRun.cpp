@@ -81,7 +81,7 @@ void PlayRun::FinishLaunch() {
 void PlayRun::SwitchAway() {
   Note("switched away");
   // Every record is read first, so that one which play has not needed yet is held to the same rule.
-  AllRecords::Snapshot();
+  AllRecords::LoadAll();
   Application::Instance().onBackground();
   for (const auto& [name, text] : AllRecords::Snapshot()) {
     std::ifstream file(std::filesystem::path(dataFolder) / name);
