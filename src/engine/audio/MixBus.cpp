@@ -31,11 +31,13 @@ std::optional<Clip> DecodeClip(const std::string& path, std::string& error) {
     return std::nullopt;
   }
   // A header without a frame after it is as damaged as a broken header: it would play as nothing, unnoticed.
-  const std::string empty = fmt::format("{}: holds no sound", path);
+  const auto holdsNoSound = [&path, &error] {
+    error = fmt::format("{}: holds no sound", path);
+    return std::nullopt;
+  };
   if (length == 0) {
     SDL_FreeWAV(bytes);
-    error = empty;
-    return std::nullopt;
+    return holdsNoSound();
   }
   SDL_AudioCVT conversion{};
   const int needed = SDL_BuildAudioCVT(&conversion, stored.format, stored.channels, stored.freq, AUDIO_S16SYS,
@@ -52,10 +54,7 @@ std::optional<Clip> DecodeClip(const std::string& path, std::string& error) {
   const auto size = static_cast<std::size_t>(needed > 0 ? conversion.len_cvt : conversion.len);
   Clip clip;
   clip.samples.resize(size / sizeof(std::int16_t) / 2 * 2);
-  if (clip.samples.empty()) {
-    error = empty;
-    return std::nullopt;
-  }
+  if (clip.samples.empty()) return holdsNoSound();
   std::memcpy(clip.samples.data(), buffer.data(), clip.samples.size() * sizeof(std::int16_t));
   return clip;
 }
