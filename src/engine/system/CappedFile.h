@@ -5,9 +5,10 @@
 #include <string>
 #include <string_view>
 
-/// A text file that only grows at its end and keeps its newer part, such as a log in the data folder. That
-/// folder is the player's, and other programs write there too: the file is opened without following a link,
-/// and only a regular file with no other name is written. Anything else in its place (a link, a hard link to
+/// A text file that only grows at its end and keeps its newer part, such as a log in the save folder that the
+/// run holds, and only there: a run that holds none writes nothing. That folder is the player's, and other
+/// programs write there too: the file is opened without following a link, and only a regular file with no
+/// other name is written. Anything else in its place (a link, a hard link to
 /// a file elsewhere, a folder, a pipe) is moved aside whole as `<file>.<n>.bad`, and a new file begins with
 /// a line that says so.
 namespace qingya::CappedFile {
@@ -22,9 +23,9 @@ using FirstLine = std::function<std::string(const std::string& note)>;
 /// read; a file that cannot be written at all keeps the lines waiting.
 class Backlog {
  public:
-  /// Writes `lines` after whatever still waits, making the file when it is missing.
-  void Write(const std::string& path, std::string_view lines, std::size_t capBytes,
-             const FirstLine& firstLine);
+  /// Writes `lines` after whatever still waits to the file `name` of the save folder, making the file when
+  /// it is missing.
+  void Write(std::string_view name, std::string_view lines, std::size_t capBytes, const FirstLine& firstLine);
 
  private:
   std::string unwritten;

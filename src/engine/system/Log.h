@@ -20,10 +20,11 @@ void Write(Level level, const std::string& line);
 void SetEnabled(bool isEnabled);
 void SetListener(Listener listener);
 
-/// Appends warnings and errors to this file, with the time, for a player to send. Past `capBytes` the older
-/// half is dropped. An empty path stops it; a file that cannot be written, a link or anything but a regular
-/// file is skipped quietly.
-void SetFile(std::string path, std::size_t capBytes = std::size_t{256} * 1024);
+/// Appends warnings and errors, with the time, to the file of this name in the save folder that the run
+/// holds, for a player to send; while the run holds none they wait. Past `capBytes` the older half is
+/// dropped. An empty name stops it; a file that cannot be written, a link or anything but a regular file is
+/// skipped quietly.
+void SetFile(std::string name, std::size_t capBytes = std::size_t{256} * 1024);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/system/Application.h"
 #include "engine/system/CappedFile.h"
+#include "engine/system/SaveFolder.h"
 #include "engine/system/Time.h"
 
 namespace qingya {
@@ -16,7 +16,8 @@ std::string Line(const std::string& entry) {
 }  // namespace
 
 void LocalAnalytics::Append(const std::string& entry) {
-  unwritten.Write(Application::Instance().DataFolder() + "/analytics.log", Line(entry), kMostBytes,
+  SaveFolder::OfRun().Claim();
+  unwritten.Write("analytics.log", Line(entry), kMostBytes,
                   [](const std::string& note) { return Line(fmt::format("set_aside note={}", note)); });
 }
 
