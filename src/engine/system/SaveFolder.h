@@ -18,8 +18,10 @@ namespace qingya {
 ///
 /// A run locks the folder itself, opened for reading, which no change to its files can lose; and
 /// `qingya.lock` in it, made where missing, which earlier versions of the game lock. The system lets both
-/// go when the process ends, a kill included. A folder that another copy holds by either lock is left
-/// alone: nothing is read or written there.
+/// go when the process ends, a kill included. A folder that can be written but not listed cannot be opened
+/// for reading: the lock file alone holds it, and its disk is synced, through that file, where the folder
+/// cannot be. A folder that another copy holds by either lock is left alone: nothing is read or written
+/// there.
 class SaveFolder {
  public:
   /// The lock file of earlier versions, which they hold locked while they run.
