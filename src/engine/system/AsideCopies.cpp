@@ -75,6 +75,7 @@ std::optional<std::string> MoveAside(const SaveFolder& folder, std::string_view 
   }
   return std::nullopt;
 }
+
 std::string_view Describe(fs::file_type type) {
   switch (type) {
     case fs::file_type::directory: return "文件夹";

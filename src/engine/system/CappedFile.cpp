@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,8 +16,6 @@
 
 namespace qingya::CappedFile {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Closes the file when it goes.
 class Descriptor {

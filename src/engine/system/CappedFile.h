@@ -8,9 +8,8 @@
 /// A text file that only grows at its end and keeps its newer part, such as a log in the save folder that the
 /// run holds, and only there: a run that holds none writes nothing. That folder is the player's, and other
 /// programs write there too: the file is opened without following a link, and only a regular file with no
-/// other name is written. Anything else in its place (a link, a hard link to
-/// a file elsewhere, a folder, a pipe) is moved aside whole as `<file>.<n>.bad`, and a new file begins with
-/// a line that says so.
+/// other name is written. Anything else in its place (a link, a hard link to a file elsewhere, a folder, a
+/// pipe) is moved aside whole as `<file>.<n>.bad`, and a new file begins with a line that says so.
 namespace qingya::CappedFile {
 
 /// The first line of a new file that takes the place of one set aside, in the file's own form, given what

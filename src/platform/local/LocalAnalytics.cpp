@@ -16,6 +16,7 @@ std::string Line(const std::string& entry) {
 }  // namespace
 
 void LocalAnalytics::Append(const std::string& entry) {
+  // Only into the folder that this run holds: a copy of the game started beside another writes nothing.
   SaveFolder::OfRun().Claim();
   unwritten.Write("analytics.log", Line(entry), kMostBytes,
                   [](const std::string& note) { return Line(fmt::format("set_aside note={}", note)); });

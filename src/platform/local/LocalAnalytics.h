@@ -8,7 +8,7 @@
 
 namespace qingya {
 
-/// The analytics of the offline game: a line for each event in `analytics.log` in the data folder. A full
+/// The analytics of the offline game: a line for each event in `analytics.log` in the save folder. A full
 /// file loses its older half. Lines that the disk did not take wait for the next event, so that a line cut
 /// short is finished. Nothing leaves the machine.
 class LocalAnalytics : public AnalyticsService {
