@@ -202,6 +202,10 @@ void Window::RunFrame(float realSeconds) {
   state->Draw();
 }
 
+bool Window::IsLastFrameWhole() const { return state->renderer.IsLastFrameWhole(); }
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
+
 void Window::Run() {
   using std::chrono::steady_clock;
   for (auto last = steady_clock::now(); !Application::Instance().IsQuitting();) {

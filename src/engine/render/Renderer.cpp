@@ -55,6 +55,7 @@ void Renderer::Present(const DrawList& list) {
                        indices.data(), batch.indexCount);
   }
   SDL_RenderPresent(target);
+  isLastFrameWhole = true;
   EvictUnused();
 }
 

@@ -19,6 +19,8 @@ class Renderer {
   Vec2 OutputSize() const;
   /// Draws the list in the middle of the window.
   void Present(const DrawList& list);
+  /// Whether the last frame drew every sprite at its own scale.
+  bool IsLastFrameWhole() const { return isLastFrameWhole; }
   /// For when the graphics device has lost them.
   void DropTextures();
 
@@ -42,6 +44,7 @@ class Renderer {
   Texture glyphs{nullptr, SDL_DestroyTexture};
   int glyphGeneration = -1;
   int frame = 0;
+  bool isLastFrameWhole = false;
 };
 
 }  // namespace qingya
