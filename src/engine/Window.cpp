@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRasteriser.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/text/Font.h"
@@ -169,8 +170,16 @@ void Window::State::SyncTextInput() {
 
 void Window::State::Draw() {
   if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
-  next.Build(Scene::Instance().Root(), DensityIn(renderer.OutputSize()));
-  if (!std::exchange(isExposed, false) && next == shown) return;
+  SpriteRasteriser& sprites = SpriteRasteriser::Instance();
+  const float density = DensityIn(renderer.OutputSize());
+  sprites.SetDensity(density);
+  // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
+  // screen, with nothing there before it.
+  if (sprites.IsHolding()) return;
+  next.Build(Scene::Instance().Root(), density);
+  if (next.batches.empty()) return;
+  const bool isChanged = std::exchange(isExposed, false) || next != shown;
+  if (!isChanged && (renderer.IsLastFrameWhole() || !sprites.HasMade())) return;
   renderer.Present(next);
   std::swap(next, shown);
 }
@@ -180,6 +189,8 @@ Window::Window(Engine& engine, const std::string& title) {
     throw std::runtime_error("the assets folder is not beside or above the program");
   Font::Instance();
   state = std::make_unique<State>(engine, title);
+  // Screens shown from now on wait for their sprites at the window's density.
+  SpriteRasteriser::Instance().SetDensity(DensityIn(state->renderer.OutputSize()));
   Application& application = Application::Instance();
   application.hasWindow = true;
   application.urlOpener = [](const std::string& url) {

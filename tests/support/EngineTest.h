@@ -43,6 +43,9 @@ class EngineTest : public testing::Test {
   /// Excuses the errors so far that contain `text`; false when there was none.
   [[nodiscard]] bool TakeError(std::string_view text);
 
+  /// For a window on the run.
+  Engine& RunningEngine() { return *engine; }
+
   const std::string dataFolder;
 
  private:

@@ -9,7 +9,9 @@
 
 namespace qingya {
 
-/// Puts draw lists on a window, keeping the textures that were used most recently.
+/// Puts draw lists on a window, keeping the textures that were used most recently. It never makes a sprite's
+/// pixels itself: a sprite that the workers have not made yet at the density wanted is drawn from the nearest
+/// density it has, or left out of the frame, and the frame is not whole.
 class Renderer {
  public:
   /// Throws when the window cannot be drawn on.
@@ -28,18 +30,23 @@ class Renderer {
   using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
   struct SpriteTexture {
-    Texture texture;
+    Texture texture{nullptr, SDL_DestroyTexture};
     std::size_t bytes = 0;
     int lastFrame = 0;
   };
 
+  using Key = std::pair<std::uint64_t, float>;
+
   Texture Upload(const Bitmap& bitmap);
+  void TakeMadeSprites();
+  SpriteTexture& Keep(const Key& key, const Bitmap& bitmap);
   SDL_Texture* TextureOf(const Paint& paint);
+  SDL_Texture* StandInFor(const Key& key);
   void SyncGlyphs();
   void EvictUnused();
 
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
-  std::map<std::pair<std::uint64_t, float>, SpriteTexture> sprites;
+  std::map<Key, SpriteTexture> sprites;
   std::size_t spriteBytes = 0;
   Texture glyphs{nullptr, SDL_DestroyTexture};
   int glyphGeneration = -1;
