@@ -47,10 +47,15 @@ TEST(WorkerPool, EndingDropsTheJobsNotBegunAndWaitsForThoseRunning) {
 
 TEST(WorkerPool, TheLargestWaitingJobGoesFirst) {
   WorkerPool pool(1);
+  std::latch running(1);
   std::latch release(1);
   std::vector<int> order;
   std::latch done(3);
-  pool.Post([&] { release.wait(); });
+  pool.Post([&] {
+    running.count_down();
+    release.wait();
+  });
+  running.wait();
   for (const int weight : {5, 50, 20}) {
     pool.Post(
         [&, weight] {

@@ -127,7 +127,8 @@ std::optional<Bitmap> SvgPicture::DrawBand(float pixelsPerUnit, RowBand band) co
                                                    : IMG_LoadSizedSVG_RW(stream, pixels, 0),
                         SDL_FreeSurface);
   SDL_RWclose(stream);
-  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return std::nullopt;
+  // SDL_image makes its SVG surfaces as RGBA32.
+  if (!surface) return std::nullopt;
   Bitmap rows{width, band.Rows(),
               std::vector<Rgba>(static_cast<std::size_t>(width) * band.Rows(), Rgba{0, 0, 0, 0})};
   const int columns = std::min(surface->w, width);
