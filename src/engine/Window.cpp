@@ -173,6 +173,7 @@ void Window::State::Draw() {
   SpriteRasteriser& sprites = SpriteRasteriser::Instance();
   const float density = DensityIn(renderer.OutputSize());
   sprites.SetDensity(density);
+  renderer.TakeMadeSprites();
   // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
   // screen, with nothing there before it.
   if (sprites.IsHolding()) return;

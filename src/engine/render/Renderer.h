@@ -21,6 +21,9 @@ class Renderer {
   Vec2 OutputSize() const;
   /// Draws the list in the middle of the window.
   void Present(const DrawList& list);
+  /// Uploads what the workers have made since the last call. Called by `Present`, and by the window in every
+  /// frame, so that a screen's textures are uploaded as they come rather than all in the frame that shows it.
+  void TakeMadeSprites();
   /// Whether the last frame drew every sprite at its own scale.
   bool IsLastFrameWhole() const { return isLastFrameWhole; }
   /// For when the graphics device has lost them.
@@ -38,7 +41,6 @@ class Renderer {
   using Key = std::pair<std::uint64_t, float>;
 
   Texture Upload(const Bitmap& bitmap);
-  void TakeMadeSprites();
   SpriteTexture& Keep(const Key& key, const Bitmap& bitmap);
   SDL_Texture* TextureOf(const Paint& paint);
   SDL_Texture* StandInFor(const Key& key);
