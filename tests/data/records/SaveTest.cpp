@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +18,7 @@
 #include "engine/system/Time.h"
 #include "meta/GiftCodes.h"
 #include "support/AllRecords.h"
+#include "support/CutShort.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -879,6 +882,46 @@ TEST_F(Saving, AFailureThatGivesNoCauseIsAFailureOfTheDisk) {
   RecordFile::SetStepProbe({});
   Wait(3.1f);
   EXPECT_EQ(CrystalsOnDisk(), 5) << "tried again, as after any failure";
+}
+
+TEST_F(Saving, AReadOrAWriteCutShortWithoutACauseIsAFailureOfTheDisk) {
+  // `errno` still holds what an earlier call left, which is no cause of this failure.
+  struct Case {
+    const char* name;
+    std::function<void()> cutShort;
+    std::string logged;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"a read",
+       [this] {
+         Relaunch();
+         RecordFile::SetStepProbe([](RecordFile::Step step, const std::string& file) {
+           if (step != RecordFile::Step::ReadBytes || !file.ends_with("PlayerData.dat")) return;
+           CutShortTheNext(Transfer::Read, "PlayerData.dat");
+           errno = EACCES;
+         });
+         PlayerDataManager::Data();
+       },
+       "原文件保留不动，本次不写入:", "PlayerData.dat 无法读取（磁盘读写出错）"},
+      {"a write",
+       [this] {
+         AddCrystals(1);
+         CutShortTheNext(Transfer::Write, "PlayerData.dat.tmp");
+         errno = EACCES;
+         Wait(SaveManager::kBatchSeconds + 0.1f);
+       },
+       "个存档都未写入:", "存档保存失败：磁盘读写出错"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartOverWith(5);
+    notices.clear();
+    test.cutShort();
+    EXPECT_TRUE(TakeError(test.logged + std::strerror(EIO)));
+    EXPECT_THAT(notices, ElementsAre(HasSubstr(test.told)));
+    RecordFile::SetStepProbe({});
+  }
 }
 
 }  // namespace
