@@ -336,8 +336,9 @@ TEST_F(Saving, ANumberBeyondAnIntIsBroughtIntoRangeAndTheRestOfTheRecordKept) {
     EXPECT_EQ(role.mood, 7) << number;
     EXPECT_FALSE(fs::exists(PathOf("GameData.dat.1.bad"))) << number;
   }
-  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:age=4294967296"));
-  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:knapsackCount=4294967296"));
+  // The warning names the record and the field within it.
+  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:GameData.age=4294967296"));
+  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:GameData.knapsackData.knapsackCount=4294967296"));
 }
 
 TEST_F(Saving, AMissingFieldKeepsItsDefault) {
