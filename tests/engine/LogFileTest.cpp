@@ -180,7 +180,6 @@ TEST(LogFile, EveryLineIsWholeThroughAFullDiskAndARelaunch) {
   };
   const std::string folder = MakeTemporaryFolder();
   const std::string path = folder + "/qingya.log";
-  const std::string outside = folder + "/outside.txt";
   const Case cases[] = {
       {"a run that ends on a full disk", [](const std::string&) {}, kDefaultCap, 5, true, ""},
       {"a log that a kill left without its last line break",

@@ -138,7 +138,7 @@ TEST_F(Analytics, ALinkOrAHardLinkInTheLocalFilesPlaceIsMovedAsideAndNeverFollow
   }
 }
 
-TEST_F(Analytics, ALineThatAFullDiskCutShortIsFinishedOnceThereIsRoom) {
+TEST_F(Analytics, ALineThatAFullDiskCutShortIsWrittenWholeOnceThereIsRoom) {
   const std::string path = dataFolder + "/analytics.log";
   LocalAnalytics analytics;
   ASSERT_TRUE(WriteThroughAFillingDisk(

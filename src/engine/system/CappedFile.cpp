@@ -122,8 +122,8 @@ bool EndsInALine(int file, std::size_t size) {
 
 /// Appends the whole lines of `lines` that the disk takes, after a line break when the file ends in a line.
 /// Past `capBytes` the file keeps its newer half, from the start of a line; only that part is read. Gives how
-/// many bytes of `lines` are in the file: fewer than all when the disk is full, none when it cannot be
-/// written.
+/// many bytes of `lines` are done with: those in the file, fewer than all when the disk is full and none when
+/// it cannot be written, and the rest of a line that stays cut.
 std::size_t AppendWholeLines(int file, std::string_view lines, std::size_t capBytes) {
   struct stat status {};
   if (fstat(file, &status) != 0) return 0;
