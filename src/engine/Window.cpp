@@ -113,6 +113,7 @@ struct Window::State {
   DrawList next;
   DrawList shown;
   bool isExposed = true;
+  int framesShown = 0;
 };
 
 void Window::State::Handle(const SDL_Event& event) {
@@ -172,6 +173,7 @@ void Window::State::Draw() {
   next.Build(Scene::Instance().Root(), DensityIn(renderer.OutputSize()));
   if (!std::exchange(isExposed, false) && next == shown) return;
   renderer.Present(next);
+  ++framesShown;
   std::swap(next, shown);
 }
 
@@ -203,6 +205,8 @@ void Window::RunFrame(float realSeconds) {
 }
 
 bool Window::IsLastFrameWhole() const { return state->renderer.IsLastFrameWhole(); }
+
+int Window::FramesShown() const { return state->framesShown; }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
 
