@@ -114,6 +114,7 @@ struct Window::State {
   DrawList next;
   DrawList shown;
   bool isExposed = true;
+  int framesShown = 0;
 };
 
 void Window::State::Handle(const SDL_Event& event) {
@@ -182,6 +183,7 @@ void Window::State::Draw() {
   const bool isChanged = std::exchange(isExposed, false) || next != shown;
   if (!isChanged && (renderer.IsLastFrameWhole() || !sprites.HasMade())) return;
   renderer.Present(next);
+  ++framesShown;
   std::swap(next, shown);
 }
 
@@ -215,6 +217,8 @@ void Window::RunFrame(float realSeconds) {
 }
 
 bool Window::IsLastFrameWhole() const { return state->renderer.IsLastFrameWhole(); }
+
+int Window::FramesShown() const { return state->framesShown; }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
 

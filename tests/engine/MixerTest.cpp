@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -205,6 +207,15 @@ TEST_F(SoundDevice, TheOldMusicPlaysOnUntilTheNewOneIsDecoded) {
   }
   released.notify_one();
   EXPECT_FALSE(samplesOnceThere(held.size(), kNewLevel).empty()) << "the new music never took over";
+}
+
+TEST_F(SoundDevice, WithoutOneTheSoundIsNotShutDownInTheFrameThatLookedForIt) {
+  // The driver starts, but no device opens: its file cannot be made.
+  setenv("SDL_DISKAUDIOFILE", (dataFolder + "/no such folder/output.raw").c_str(), 1);
+  for (int tries = 0; tries < 2; ++tries) {
+    EXPECT_EQ(AudioDevice::Open(), nullptr);
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
+  }
 }
 
 TEST_F(SoundDevice, WithoutOneClipLengthsStillHold) {
