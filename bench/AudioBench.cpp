@@ -36,6 +36,18 @@ void FirstMusicChange(benchmark::State& state) {
 }
 BENCHMARK(FirstMusicChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The first music with whatever sound the machine has, looked for on the game's thread as a launch does. On a
+// machine without a sound card no device opens, and that must cost the frame nothing either.
+void FirstMusicOnTheMachine(benchmark::State& state) {
+  unsetenv("SDL_AUDIODRIVER");
+  for ([[maybe_unused]] auto _ : state) {
+    Mixer mixer;
+    Application::Instance().hasWindow = true;
+    state.SetIterationTime(TimedChange(mixer, "game"));
+  }
+}
+BENCHMARK(FirstMusicOnTheMachine)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // Back and forth between two musics that have each played before.
 void MusicChangeBack(benchmark::State& state) {
   Mixer mixer;

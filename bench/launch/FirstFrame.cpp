@@ -1,4 +1,4 @@
-// The game as its program launches it, up to the first frame that shows the loading screen.
+// The game as its program launches it, up to the first frame that shows the loading screen whole.
 
 #include <cstdlib>
 #include <filesystem>
@@ -8,7 +8,15 @@
 #include "engine/system/Application.h"
 #include "framework/UIManager.h"
 #include "life/Main.h"
+#include "life/screens/UILoad.h"
 #include "support/TemporaryFolder.h"
+
+namespace {
+
+/// Far more than a launch takes; one that never shows its loading screen fails.
+constexpr int kMostFrames = 600;
+
+}  // namespace
 
 int main() {
   using namespace qingya;
@@ -16,7 +24,9 @@ int main() {
   Application::Instance().SetDataFolder(MakeTemporaryFolder());
   Window window(engine, "青崖岁录");
   Main::Launch();
-  while (UIManager::Panels().empty()) window.RunFrame(1.f / 60);
+  int frames = 0;
+  for (; frames < kMostFrames && !(UIManager::IsShown<UILoad>() && window.IsLastFrameWhole()); ++frames)
+    window.RunFrame(1.f / 60);
   std::filesystem::remove_all(Application::Instance().DataFolder());
-  std::_Exit(0);
+  std::_Exit(frames < kMostFrames ? EXIT_SUCCESS : EXIT_FAILURE);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Mixer.h"
+#include "engine/render/SpriteRasteriser.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/system/Time.h"
@@ -24,6 +25,7 @@ void Engine::Step(float realSeconds) {
   const auto finishedLoads = Assets::Instance().TakeCompletions();
   Input::Instance().Deliver();
   for (const Action& completion : finishedLoads) Log::Guard("finishing a load: ", completion);
+  Log::Guard("finishing a load: ", [] { SpriteRasteriser::Instance().Deliver(); });
   Mixer::Instance().Update();
   scene.RunStarts();
   scene.RunUpdates();

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRasteriser.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
 #include "engine/text/Font.h"
@@ -113,6 +114,7 @@ struct Window::State {
   DrawList next;
   DrawList shown;
   bool isExposed = true;
+  int framesShown = 0;
 };
 
 void Window::State::Handle(const SDL_Event& event) {
@@ -169,9 +171,19 @@ void Window::State::SyncTextInput() {
 
 void Window::State::Draw() {
   if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
-  next.Build(Scene::Instance().Root(), DensityIn(renderer.OutputSize()));
-  if (!std::exchange(isExposed, false) && next == shown) return;
+  SpriteRasteriser& sprites = SpriteRasteriser::Instance();
+  const float density = DensityIn(renderer.OutputSize());
+  sprites.SetDensity(density);
+  renderer.TakeMadeSprites();
+  // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
+  // screen, with nothing there before it.
+  if (sprites.IsHolding()) return;
+  next.Build(Scene::Instance().Root(), density);
+  if (next.batches.empty()) return;
+  const bool isChanged = std::exchange(isExposed, false) || next != shown;
+  if (!isChanged && (renderer.IsLastFrameWhole() || !sprites.HasMade())) return;
   renderer.Present(next);
+  ++framesShown;
   std::swap(next, shown);
 }
 
@@ -180,6 +192,8 @@ Window::Window(Engine& engine, const std::string& title) {
     throw std::runtime_error("the assets folder is not beside or above the program");
   Font::Instance();
   state = std::make_unique<State>(engine, title);
+  // Screens shown from now on wait for their sprites at the window's density.
+  SpriteRasteriser::Instance().SetDensity(DensityIn(state->renderer.OutputSize()));
   Application& application = Application::Instance();
   application.hasWindow = true;
   application.urlOpener = [](const std::string& url) {
@@ -201,6 +215,12 @@ void Window::RunFrame(float realSeconds) {
   state->SyncTextInput();
   state->Draw();
 }
+
+bool Window::IsLastFrameWhole() const { return state->renderer.IsLastFrameWhole(); }
+
+int Window::FramesShown() const { return state->framesShown; }
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
 
 void Window::Run() {
   using std::chrono::steady_clock;

@@ -19,6 +19,14 @@ class Window {
   /// Handles the waiting events, steps the engine and shows the result if it differs from the last one.
   void RunFrame(float realSeconds);
 
+  /// Whether the last frame shown drew every sprite at the scale it is drawn at: none left out, none drawn
+  /// from another scale while its own is made.
+  bool IsLastFrameWhole() const;
+  /// How many frames have been put on the screen; one that looks like the last is not put there again.
+  int FramesShown() const;
+  /// Sets the size in the units of the mouse, as a player's drag of the window's edge would.
+  void Resize(int width, int height);
+
  private:
   struct State;
   std::unique_ptr<State> state;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteRasteriser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 
@@ -18,12 +19,33 @@ void LoaderBase::LoadObject(const std::string& key, NodeArg parent, const Callba
 }
 
 void LoaderBase::InstantiateObjectAsync(const std::string& key, NodeArg parent, const Callback<Node*>& done) {
+  Request([this, key, parent = Ref<Node>(*parent), done] { Instantiate(key, parent, done); });
+}
+
+void LoaderBase::InstantiatePreparedAsync(const std::string& key, NodeArg parent,
+                                          const Callback<Node*>& done) {
   Request([this, key, parent = Ref<Node>(*parent), done] {
-    Node* instance = parent ? Layout::Instantiate(key, *parent) : nullptr;
-    std::erase(instances, Ref<Node>());
-    if (instance) instances.emplace_back(instance);
-    done(instance);
+    SpriteRasteriser& sprites = SpriteRasteriser::Instance();
+    if (!parent || !sprites.IsDrawing()) return Instantiate(key, parent, done);
+    // Under an inactive holder the copy's components are never created: it does nothing but show its sprites.
+    Node& holder = parent->AddChild("sprites of " + key);
+    holder.SetActive(false);
+    holder.SetAnchors({0, 0}, {1, 1});
+    Node* const copy = Layout::Instantiate(key, holder);
+    if (!copy) {
+      holder.Destroy();
+      return Instantiate(key, parent, done);
+    }
+    sprites.Prepare(*copy, Bind(ticket.get(), [this, key, parent, done] { Instantiate(key, parent, done); }));
+    holder.Destroy();
   });
+}
+
+void LoaderBase::Instantiate(const std::string& key, const Ref<Node>& parent, const Callback<Node*>& done) {
+  Node* instance = parent ? Layout::Instantiate(key, *parent) : nullptr;
+  std::erase(instances, Ref<Node>());
+  if (instance) instances.emplace_back(instance);
+  done(instance);
 }
 
 void LoaderBase::SetImageIcon(const Ref<Image>& image, const std::string& key, const Action& done) {

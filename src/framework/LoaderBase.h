@@ -32,6 +32,11 @@ class LoaderBase {
     });
   }
 
+  /// As `InstantiateObjectAsync`, but the instance is built once the sprites that it shows are made, so that
+  /// its first frame is drawn whole. A copy is built first, never shown, to find them; without a window
+  /// there is nothing to wait for.
+  void InstantiatePreparedAsync(const std::string& key, NodeArg parent, const Callback<Node*>& done);
+
   /// Passes the parsed asset, or null when it is missing or malformed.
   template <class T>
   void Load(const std::string& key, Callback<std::shared_ptr<const T>> done) {
@@ -63,6 +68,7 @@ class LoaderBase {
 
  private:
   void Request(Action completion);
+  void Instantiate(const std::string& key, const Ref<Node>& parent, const Callback<Node*>& done);
 
   /// The owner of the unfinished requests.
   std::unique_ptr<Object> ticket = std::make_unique<Object>();

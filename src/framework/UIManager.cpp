@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/SpriteRasteriser.h"
 #include "engine/ui/Input.h"
 #include "framework/UIHooks.h"
 #include "framework/UIRoot.h"
@@ -86,6 +87,7 @@ void Screen::Present(UIBase& panel, const Request& request) {
     }
     panel.Show();
     panel.Refresh();
+    SpriteRasteriser::Instance().Hold(panel.GetNode());
   }
   request.endAction(panel);
 }
@@ -104,6 +106,7 @@ void Screen::ShowNextPopPanel() {
   popUpQueue.erase(popUpQueue.begin());
   next->Show();
   next->Refresh();
+  SpriteRasteriser::Instance().Hold(next->GetNode());
 }
 
 void Screen::RunIdleAction() {
@@ -148,7 +151,7 @@ void UIManager::Open(const std::string& key, Callback<UIBase&> endAction, Queue 
   requests.push_back({std::move(endAction), queue});
   if (requests.size() > 1) return;
   screen.SyncLoadingState();
-  screen.loader.InstantiateObjectAsync(
+  screen.loader.InstantiatePreparedAsync(
       key, screen.root, [key](Node* instance) { Screen::Instance().FinishLoad(key, instance); });
 }
 

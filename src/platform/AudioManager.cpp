@@ -14,9 +14,15 @@ const music_Info* FindRow(const std::string& name) {
   return name.empty() ? nullptr : StaticData::GetInfo<music_Info>(name);
 }
 
-void StartMusic(const std::string& name) {
-  if (const music_Info* row = FindRow(name)) return Mixer::Instance().PlayMusic(row->Filename, row->Volume);
-  if (Assets::Instance().Has(AssetKind::Sound, name)) Mixer::Instance().PlayMusic(name, 1);
+/// False when the name has neither a row nor a sound of its own, and nothing was asked of the mixer.
+bool StartMusic(const std::string& name) {
+  if (const music_Info* row = FindRow(name)) {
+    Mixer::Instance().PlayMusic(row->Filename, row->Volume);
+    return true;
+  }
+  if (!Assets::Instance().Has(AssetKind::Sound, name)) return false;
+  Mixer::Instance().PlayMusic(name, 1);
+  return true;
 }
 
 }  // namespace
@@ -47,10 +53,7 @@ void AudioManager::ChangeBGM(const std::string& name) {
 void AudioManager::PlayBGMusic(const std::string& name) {
   if (!OptionsDataManager::Data().IsMusic) return;
   Instance().requestedBGM = name;
-  Assets::Instance().CompleteLater([] {
-    const std::string latest = std::exchange(Instance().requestedBGM, {});
-    if (!latest.empty()) StartMusic(latest);
-  });
+  Assets::Instance().CompleteLater(&AudioManager::ServeRequests);
 }
 
 void AudioManager::StopBGM() {
@@ -71,11 +74,20 @@ void AudioManager::ResumeBGM(const std::string& stopped) {
 void AudioManager::EndBGM(const std::string& name) {
   AudioManager& self = Instance();
   if (name != Mixer::Instance().Music()) return;
-  // The music asked for starts in the next frame and is decoded after that; stopping this one now would leave
-  // a gap where the two should cross.
-  if (!self.requestedBGM.empty() && self.requestedBGM != name) return;
-  Mixer::Instance().StopMusic();
   if (name == self.nowBGM) self.nowBGM.clear();
+  // A music asked for in this frame, before this call or after it, starts in the next and is decoded after
+  // that: stopping this one now would leave a gap where the two should cross.
+  self.endedBGM = name;
+  Assets::Instance().CompleteLater(&AudioManager::ServeRequests);
+}
+
+void AudioManager::ServeRequests() {
+  AudioManager& self = Instance();
+  const std::string latest = std::exchange(self.requestedBGM, {});
+  const bool hasStarted = !latest.empty() && StartMusic(latest);
+  const std::string ended = std::exchange(self.endedBGM, {});
+  // The ended music fades out unless a new one takes its place; one that cannot start would leave it on.
+  if (!hasStarted && !ended.empty() && ended == Mixer::Instance().Music()) Mixer::Instance().StopMusic();
 }
 
 void AudioManager::SetSoundVolume(float volume) { Mixer::Instance().SetVolume(AudioType::SFX, volume); }

@@ -24,8 +24,9 @@ class AudioManager : public CSingleton<AudioManager> {
   /// For when music is switched back on: plays the current music, or `stopped` if none is current, at the
   /// saved volume.
   static void ResumeBGM(const std::string& stopped);
-  /// Ends `name` when it is the music that plays: it fades out, or, when another music has been asked for,
-  /// plays on until that one is ready and crosses with it. The decoded sound is kept for the next time.
+  /// Ends `name` when it is the music that plays: it is no longer current, and fades out in the next frame.
+  /// When a music asked for in this frame, before the call or after it, starts then, the ended one plays on
+  /// until that one is ready and crosses with it. The decoded sound is kept for the next time.
   static void EndBGM(const std::string& name);
   /// The name of the current music; empty when there is none.
   static std::string NowBGM() { return Instance().nowBGM; }
@@ -41,10 +42,15 @@ class AudioManager : public CSingleton<AudioManager> {
 
  private:
   static void Init();
+  /// In the frame after the requests: starts the latest music asked for, and lets the ended one go unless
+  /// that one took its place.
+  static void ServeRequests();
 
   std::string nowBGM;
   /// The music that starts in the next frame. Only the latest request plays.
   std::string requestedBGM;
+  /// The music that ends in the next frame, unless the one asked for takes its place.
+  std::string endedBGM;
   bool hasEffects = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/system/RunLocal.h"
 #include "engine/system/SaveFolder.h"
 #include "support/FillingDisk.h"
+#include "support/LogLines.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -18,8 +19,11 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
+
+constexpr std::size_t kDefaultCap = std::size_t{256} * 1024;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream file(path);
@@ -182,6 +186,67 @@ TEST(LogFile, AWriteCutShortByAFullDiskRepeatsNothing) {
     const std::string marked = fmt::format("warning: {}\n", line);
     EXPECT_EQ(text.find(marked), text.rfind(marked)) << line << " once:\n" << text;
     EXPECT_NE(text.find(marked), std::string::npos) << line << ":\n" << text;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LogFile, EveryLineIsWholeThroughAFullDiskAndARelaunch) {
+  struct Case {
+    const char* name;
+    /// What is in the log's place before the run.
+    void (*before)(const std::string& path);
+    std::size_t capBytes;
+    /// Lines logged while the disk is full; each says "第<n>行".
+    int linesWhileFull;
+    /// Whether the game is launched again once there is room, losing what waited in memory.
+    bool isRelaunched;
+    /// What the log says first, when that is not the first line logged.
+    std::string first;
+  };
+  const std::string folder = MakeTemporaryFolder();
+  const std::string path = folder + "/qingya.log";
+  const Case cases[] = {
+      {"a run that ends on a full disk", [](const std::string&) {}, kDefaultCap, 5, true, ""},
+      {"a log that a kill left without its last line break",
+       [](const std::string& place) { std::ofstream(place) << "2026-01-01 00:00:00 warning: 第0行"; },
+       kDefaultCap, 0, true, "warning: 第0行"},
+      {"more than a quarter of the cap waiting", [](const std::string&) {}, 4000, 60, false, ""},
+      {"a log set aside while the disk is full",
+       [](const std::string& place) {
+         std::ofstream(place + ".outside") << "elsewhere";
+         std::filesystem::create_symlink(place + ".outside", place);
+       },
+       kDefaultCap, 2, false, fmt::format("warning: qingya.log的位置是一个链接，已另存为 {}.1.bad", path)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    test.before(path);
+    ASSERT_TRUE(WriteThroughAFillingDisk(
+        [&] {
+          Log::SetFile(path, test.capBytes);
+          for (int line = 1; line <= test.linesWhileFull; ++line) Log::Warning("第{}行", line);
+        },
+        [&] {
+          if (test.isRelaunched) Log::SetFile(path, test.capBytes);
+          Log::Warning("有空间了");
+        }));
+    std::vector<std::string> written = {test.first, "warning: 有空间了"};
+    for (int line = 0; line <= test.linesWhileFull; ++line)
+      written.push_back(fmt::format("warning: 第{}行", line));
+    const std::vector<std::string> sayings =
+        SayingsOf(ReadAll(path), "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    EXPECT_THAT(StraysOf(sayings, written), IsEmpty()) << "lines glued or cut";
+    ASSERT_FALSE(sayings.empty());
+    if (!test.first.empty()) {
+      EXPECT_EQ(sayings.front(), test.first);
+    }
+    EXPECT_EQ(sayings.back(), "warning: 有空间了");
+    if (!test.isRelaunched) {
+      EXPECT_EQ(sayings.end()[-2], fmt::format("warning: 第{}行", test.linesWhileFull))
+          << "the newest waited";
+    }
   }
   std::filesystem::remove_all(folder);
 }

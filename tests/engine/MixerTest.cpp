@@ -1,12 +1,16 @@
 #include "engine/audio/Mixer.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -153,6 +157,65 @@ TEST_F(SoundDevice, MusicIsDecodedAfterPlayMusicHasReturnedAndOffTheCallingThrea
   EXPECT_TRUE(hasWaited) << "decoded before PlayMusic returned";
   EXPECT_NE(thread, std::this_thread::get_id());
   EXPECT_TRUE(IsAudible());
+}
+
+TEST_F(SoundDevice, TheOldMusicPlaysOnUntilTheNewOneIsDecoded) {
+  // Two levels that the output shows apart. The new music's decode is held until the test lets it go, or
+  // gives up after a while, so that a fault fails rather than hangs.
+  constexpr std::int16_t kOldLevel = 8000;
+  constexpr std::int16_t kNewLevel = -6000;
+  constexpr std::size_t kSecondOfSamples = std::size_t{2} * MixBus::kSampleRate;
+  std::mutex guard;
+  std::condition_variable released;
+  bool isReleased = false;
+  const AudioDevice::Decoder holdTheNewOne = [&](const std::string& path,
+                                                 std::string&) -> std::optional<Clip> {
+    if (path == "new") {
+      std::unique_lock lock(guard);
+      released.wait_for(lock, std::chrono::seconds(10), [&] { return isReleased; });
+    }
+    return Clip{std::vector<std::int16_t>(kSecondOfSamples, path == "new" ? kNewLevel : kOldLevel)};
+  };
+  // The output as 16-bit samples, once it reaches `count` of them and its last is `last` (any, when not
+  // given); empty when it does not within ten seconds.
+  const auto samplesOnceThere = [this](std::size_t count, std::optional<std::int16_t> last = {}) {
+    for (int tries = 0; tries < 1000; ++tries) {
+      const std::string bytes = ReadFile(output).value_or("");
+      std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+      if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+      if (samples.size() >= count && !samples.empty() && (!last || samples.back() == *last)) return samples;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::vector<std::int16_t>();
+  };
+
+  std::unique_ptr<AudioDevice> device = AudioDevice::Open(holdTheNewOne);
+  ASSERT_TRUE(device);
+  device->PlayMusic("old", 1);
+  const std::size_t asked = samplesOnceThere(0, kOldLevel).size();
+  ASSERT_NE(asked, 0u) << "the old music never reached its level";
+  device->PlayMusic("new", 1);
+  // Well past a music's fade and the buffers that were already on their way.
+  const std::vector<std::int16_t> held = samplesOnceThere(asked + kSecondOfSamples);
+  ASSERT_FALSE(held.empty());
+  const auto lastHalfSecond = std::span(held).last(kSecondOfSamples / 2);
+  EXPECT_TRUE(std::ranges::all_of(lastHalfSecond, [](std::int16_t sample) { return sample == kOldLevel; }))
+      << "the old music gave way before the new one was decoded";
+  {
+    const std::scoped_lock lock(guard);
+    isReleased = true;
+  }
+  released.notify_one();
+  EXPECT_FALSE(samplesOnceThere(held.size(), kNewLevel).empty()) << "the new music never took over";
+}
+
+TEST_F(SoundDevice, WithoutOneTheSoundIsNotShutDownInTheFrameThatLookedForIt) {
+  // The driver starts, but no device opens: its file cannot be made.
+  setenv("SDL_DISKAUDIOFILE", (dataFolder + "/no such folder/output.raw").c_str(), 1);
+  for (int tries = 0; tries < 2; ++tries) {
+    EXPECT_EQ(AudioDevice::Open(), nullptr);
+    EXPECT_TRUE(SDL_WasInit(SDL_INIT_AUDIO));
+  }
 }
 
 TEST_F(SoundDevice, WithoutOneClipLengthsStillHold) {

@@ -86,8 +86,33 @@ TEST_F(Sound, EndingTheOldMusicLetsItPlayOnUntilTheNewOneTakesOver) {
   EXPECT_EQ(MusicInNextFrame(), "game");
 
   AudioManager::EndBGM("game");
-  EXPECT_EQ(Mixer::Instance().Music(), "");
   EXPECT_EQ(AudioManager::NowBGM(), "");
+  EXPECT_EQ(MusicInNextFrame(), "") << "with nothing asked for, it fades out alone";
+}
+
+TEST_F(Sound, TheEndedMusicCrossesWithTheOneAskedForInTheSameFrameWhicheverComesFirst) {
+  for (const bool isEndedFirst : {true, false}) {
+    SCOPED_TRACE(isEndedFirst ? "ended first" : "asked for first");
+    AudioManager::StopBGM();
+    AudioManager::ChangeBGM("home");
+    Step();
+    if (isEndedFirst) AudioManager::EndBGM("home");
+    AudioManager::ChangeBGM("game");
+    if (!isEndedFirst) AudioManager::EndBGM("home");
+    EXPECT_EQ(Mixer::Instance().Music(), "home") << "stopped before the new music could cross with it";
+    EXPECT_EQ(AudioManager::NowBGM(), "game");
+    EXPECT_EQ(MusicInNextFrame(), "game");
+  }
+}
+
+TEST_F(Sound, TheEndedMusicFadesOutWhenTheOneAskedForCannotStart) {
+  AudioManager::ChangeBGM("home");
+  Step();
+  // Neither a row nor a sound: nothing is asked of the mixer, which would otherwise stop the old music
+  // itself.
+  AudioManager::ChangeBGM("no_such_music");
+  AudioManager::EndBGM("home");
+  EXPECT_EQ(MusicInNextFrame(), "") << "the ended music would play on for good";
 }
 
 TEST_F(Sound, MusicAskedForWhileSwitchedOffIsCurrentAndCanBeResumed) {

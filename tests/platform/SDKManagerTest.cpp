@@ -9,6 +9,7 @@
 #include "support/EngineTest.h"
 #include "support/FakeServices.h"
 #include "support/FillingDisk.h"
+#include "support/LogLines.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -127,9 +128,9 @@ TEST_F(Analytics, ALinkOrAHardLinkInTheLocalFilesPlaceIsMovedAsideAndNeverFollow
     for (int i = 0; i < 10; ++i) SDKManager::TrackEvent("lv", "lv");
     EXPECT_EQ(ReadFile(outside).value_or(""), text);
     const std::string lines = ReadFile(path).value_or("");
-    EXPECT_TRUE(
-        lines.starts_with(fmt::format("{} set_aside note=analytics.log的位置是一个{}，已另存为 {}.1.bad\n",
-                                      kLaunchTime, isHard ? "硬链接" : "链接", path)))
+    EXPECT_TRUE(lines.starts_with(
+        fmt::format("{} set_aside note=\"analytics.log的位置是一个{}，已另存为 {}.1.bad\"\n", kLaunchTime,
+                    isHard ? "硬链接" : "链接", path)))
         << lines;
     EXPECT_THAT(lines, EndsWith(fmt::format("lv lv={}_lv\n", SDKManager::GameVersion())));
     std::filesystem::remove_all(std::filesystem::path(outside).parent_path());
@@ -137,7 +138,7 @@ TEST_F(Analytics, ALinkOrAHardLinkInTheLocalFilesPlaceIsMovedAsideAndNeverFollow
   }
 }
 
-TEST_F(Analytics, ALineThatAFullDiskCutShortIsFinishedOnceThereIsRoom) {
+TEST_F(Analytics, ALineThatAFullDiskCutShortIsWrittenWholeOnceThereIsRoom) {
   const std::string path = dataFolder + "/analytics.log";
   LocalAnalytics analytics;
   ASSERT_TRUE(WriteThroughAFillingDisk(
@@ -150,6 +151,66 @@ TEST_F(Analytics, ALineThatAFullDiskCutShortIsFinishedOnceThereIsRoom) {
     const std::string line = fmt::format("{} lv lv={}\n", kLaunchTime, value);
     EXPECT_EQ(lines.find(line), lines.rfind(line)) << value << " once:\n" << lines;
     EXPECT_NE(lines.find(line), std::string::npos) << value << ":\n" << lines;
+  }
+}
+
+TEST_F(Analytics, EveryLineOfTheLocalFileIsWholeThroughAFullDiskAndARelaunch) {
+  struct Case {
+    const char* name;
+    /// What is in the file's place before the run.
+    void (*before)(const std::string& path);
+    /// Events tracked while the disk is full; each says "第<n>关".
+    int eventsWhileFull;
+    /// Whether the game is launched again once there is room, losing what waited in memory.
+    bool isRelaunched;
+    /// What the file says first, when that is not the first line tracked.
+    std::string first;
+  };
+  const std::string path = dataFolder + "/analytics.log";
+  // More than a quarter of the cap waits. A line of the first events is 28 bytes, so that one is cut at 100.
+  constexpr int kManyEvents = 1500;
+  const Case cases[] = {
+      {"a run that ends on a full disk", [](const std::string&) {}, 5, true, ""},
+      {"a file that a kill left without its last line break",
+       [](const std::string& place) { std::ofstream(place) << "1741147200 level lv=第0关"; }, 0, true,
+       "level lv=第0关"},
+      {"more than a quarter of the cap waiting", [](const std::string&) {}, kManyEvents, false, ""},
+      {"a file set aside while the disk is full",
+       [](const std::string& place) {
+         std::ofstream(place + ".outside") << "elsewhere";
+         std::filesystem::create_symlink(place + ".outside", place);
+       },
+       2, false, fmt::format("set_aside note=\"analytics.log的位置是一个链接，已另存为 {}.1.bad\"", path)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    for (const std::string& file : {path, path + ".1.bad", path + ".outside"}) std::filesystem::remove(file);
+    test.before(path);
+    std::optional<LocalAnalytics> analytics(std::in_place);
+    ASSERT_TRUE(WriteThroughAFillingDisk(
+        [&] {
+          for (int event = 1; event <= test.eventsWhileFull; ++event)
+            analytics->Track("level", "lv", fmt::format("第{}关", event));
+        },
+        [&] {
+          if (test.isRelaunched) analytics.emplace().SetUp("", 0);
+          analytics->Track("level", "lv", "有空间了");
+        }));
+    std::vector<std::string> written = {test.first, "launch", "level lv=有空间了"};
+    for (int event = 0; event <= test.eventsWhileFull; ++event)
+      written.push_back(fmt::format("level lv=第{}关", event));
+    const std::string lines = ReadFile(path).value_or("");
+    const std::vector<std::string> sayings = SayingsOf(lines, "[0-9]+");
+    EXPECT_THAT(StraysOf(sayings, written), IsEmpty()) << "lines glued or cut";
+    ASSERT_FALSE(sayings.empty());
+    if (!test.first.empty()) {
+      EXPECT_EQ(sayings.front(), test.first);
+    }
+    EXPECT_EQ(sayings.back(), "level lv=有空间了");
+    if (!test.isRelaunched) {
+      EXPECT_EQ(sayings.end()[-2], fmt::format("level lv=第{}关", test.eventsWhileFull))
+          << "the newest waited";
+    }
   }
 }
 

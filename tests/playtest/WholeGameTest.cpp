@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "data/records/RecordNames.h"
 #include "playtest/Journal.h"
 #include "playtest/SteadyPlayer.h"
 #include "support/AllRecords.h"
@@ -183,7 +184,7 @@ TEST_F(WholeGame, AnEditedSavesNumbersAreBroughtIntoTheGamesRangesAndPlayGoesOn)
     SCOPED_TRACE(number);
     run.Restart(Exit::Crash, 0, [&] { WriteFolder(WithEveryNumberAt(sound, number, stamp)); });
     AllRecords::Snapshot();  // Reads every record, some before the sheets are there.
-    run.FinishLaunch();
+    ASSERT_TRUE(run.FinishLaunch()) << "the sheets never loaded";
     const GameData& role = GameDataManager::Data();
     for (const GameItemPtr& equip : role.knapsackData.equipItems)
       EXPECT_THAT(equip->quality, AllOf(Ge(1), Le(6))) << "within EquipLevelInfo, as a player first sees it";
@@ -203,6 +204,21 @@ TEST_F(WholeGame, AnEditedSavesNumbersAreBroughtIntoTheGamesRangesAndPlayGoesOn)
     // A few years of play, into a life of its own once this one has ended.
     ASSERT_TRUE(PlayOn(journal.StorySteps() + 40));
   }
+}
+
+TEST_F(WholeGame, ASwitchAwayLeavesTheFolderAsAPlayersPlayDoes) {
+  // Records that play has not needed yet have no file, and the check of a switch away makes none.
+  const auto unsaved = [] {
+    std::vector<std::string_view> names;
+    for (const RecordName& record : RecordNames()) {
+      if (!RecordFile::Exists(record.name)) names.push_back(record.name);
+    }
+    return names;
+  };
+  const std::vector<std::string_view> before = unsaved();
+  ASSERT_FALSE(before.empty()) << "play has needed every record: the test shows nothing";
+  run.SwitchAway();
+  EXPECT_EQ(unsaved(), before);
 }
 
 TEST_F(WholeGame, TheLifeAfterALostCharacterIsToldFromItsBeginning) {

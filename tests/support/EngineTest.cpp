@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
@@ -74,6 +75,12 @@ void EngineTest::AtAFarLaterDate(const std::function<void()>& stamp) {
 
 bool EngineTest::HasLogged(std::string_view text) const {
   return std::ranges::any_of(logLines, Containing(text));
+}
+
+std::vector<std::string> EngineTest::LinesLogged(std::string_view text) const {
+  std::vector<std::string> lines;
+  std::ranges::copy_if(logLines, std::back_inserter(lines), Containing(text));
+  return lines;
 }
 
 bool EngineTest::TakeError(std::string_view text) { return std::erase_if(errors, Containing(text)) > 0; }

@@ -40,8 +40,15 @@ class EngineTest : public testing::Test {
 
   /// Whether any line so far contains `text`.
   bool HasLogged(std::string_view text) const;
+  /// The lines so far that contain `text`.
+  std::vector<std::string> LinesLogged(std::string_view text) const;
+  /// Forgets the lines so far, though not the errors, so that the next lines are heard alone.
+  void ForgetLogged() { logLines.clear(); }
   /// Excuses the errors so far that contain `text`; false when there was none.
   [[nodiscard]] bool TakeError(std::string_view text);
+
+  /// For a window on the run.
+  Engine& RunningEngine() { return *engine; }
 
   const std::string dataFolder;
 

@@ -6,19 +6,12 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Text.h"
 #include "life/Main.h"
-#include "platform/AdSdkManager.h"
-#include "platform/AudioManager.h"
-#include "platform/SDKManager.h"
-#include "support/FixtureTables.h"
+#include "support/Screens.h"
 
 namespace qingya {
 
 void GameTest::SetUpScreens() {
-  FixtureTables::UseShipped();
-  Main::SetUpScene();
-  SDKManager::Init();
-  AudioManager::LoadSFXMusic();
-  AdSdkManager::LoadAD();
+  qingya::SetUpScreens();
   Step(2);
 }
 

@@ -25,7 +25,7 @@ constexpr std::int64_t kFirstLaunch = 1741147200;
 constexpr int kUtcOffsetSeconds = 8 * 3600;
 constexpr std::size_t kActionsKept = 30;
 constexpr int kFramesPerUntimedDrawing = 499;
-/// Longer than a launch takes to load the sheets, when it does not wait for the player.
+/// Longer than a launch takes to load the sheets.
 constexpr float kLaunchSeconds = 5;
 
 UIBase* FrontPanelBelow(const Node& parent) {
@@ -73,17 +73,19 @@ void PlayRun::Restart(Exit exit, int hoursLater, const std::function<void()>& me
   Launch(now + hoursLater * std::int64_t{3600});
 }
 
-void PlayRun::FinishLaunch() {
+bool PlayRun::FinishLaunch() {
   const int most = static_cast<int>(kLaunchSeconds / frameSeconds);
   for (int frame = 0; frame < most && SheetLibrary::Instance().IsEmpty(); ++frame) Step();
+  return !SheetLibrary::Instance().IsEmpty();
 }
 
 void PlayRun::SwitchAway() {
   Note("switched away");
-  // Every record is read first, so that one which play has not needed yet is held to the same rule.
+  // Every record that has a file is read first, so that one which play has not needed yet is held to the same
+  // rule. One without a file is left unread: reading it would write it, which a player's play does not.
   AllRecords::LoadAll();
   Application::Instance().onBackground();
-  for (const auto& [name, text] : AllRecords::Snapshot()) {
+  for (const auto& [name, text] : AllRecords::InMemory()) {
     std::ifstream file(std::filesystem::path(dataFolder) / name);
     const std::string saved(std::istreambuf_iterator<char>(file), {});
     if (saved != text) Fail(fmt::format("{} holds {} and not {}", name, saved, text));

@@ -31,9 +31,10 @@ class PlayRun {
   /// Ends the game and launches it again on the same save, some hours later. `meanwhile` runs in between.
   /// It comes back before the launch's first frame: the records are as a test reads them, ahead of the game.
   void Restart(Exit exit, int hoursLater, const std::function<void()>& meanwhile = {});
-  /// Lets the launch go as far as a player's goes before its first screen: the sheets are loaded, and the
-  /// records read before them held to them. It stops sooner when the launch waits for the player.
-  void FinishLaunch();
+  /// Lets the launch go until the sheets are loaded, and the records read before them held to them, as a
+  /// player's launch does before its first screen. False when the sheets are still not there after five
+  /// seconds of play.
+  [[nodiscard]] bool FinishLaunch();
 
   /// The window loses the focus. It is a fault if a file then differs from its record.
   void SwitchAway();

@@ -36,6 +36,9 @@ class DataManagerBase {
     return *Stored();
   }
 
+  /// Whether the record is in memory, read from its file or fresh; it is read on first access.
+  static bool IsLoaded() { return Stored().has_value(); }
+
   /// Writes the record with the next batch.
   static void Queue() { SaveManager::Queue(&Encode); }
 

@@ -83,7 +83,7 @@ void TakeOffSkillsWithoutRow(GameKnapsackData& knapsack) {
   for (const GameItemPtr& item : knapsack.skillItems) {
     std::optional<SkillItemData>& skill = item->skillData;
     if (!skill || !skill->isEquiped || StaticData::GetInfo<skill_Info>(item->id)) continue;
-    Log::Warning("GameData.skillItems: the worn skill {} has no row, taken off", item->id);
+    Log::Warning("GameData.knapsackData.skillItems: the worn skill {} has no row, taken off", item->id);
     skill->isEquiped = false;
   }
 }

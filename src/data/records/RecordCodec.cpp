@@ -82,7 +82,8 @@ Json Write(const T& value) {
   }
 }
 
-/// Where a decode is: the field being read, for the log, and whether any number had to be brought into range.
+/// Where a decode is: the path from the record to the field being read, for the log, as in
+/// `GameData.knapsackData.knapsackCount`; and whether any number had to be brought into range.
 struct Reading {
   std::string field;
   bool isCorrected = false;
@@ -128,10 +129,13 @@ void Read(const Json& json, T& value, Reading& reading) {
   if (json.is_null()) return;
   if constexpr (SavedStruct<T>) {
     Require(json.is_object(), "an object", json);
+    const std::size_t parent = reading.field.size();
     ForEachField(value, [&](const std::string& name, auto& field) {
-      reading.field = name;
+      reading.field.resize(parent);
+      reading.field += "." + name;
       if (const auto member = json.find(name); member != json.end()) Read(*member, field, reading);
     });
+    reading.field.resize(parent);
     // An empty entry that a list of this record must not hold is dropped, and the record written without it.
     if constexpr (requires { value.DropEmptyEntries(); }) {
       if (value.DropEmptyEntries()) reading.isCorrected = true;
@@ -184,7 +188,7 @@ T RecordCodec<T>::Decode(std::string_view text) {
 template <class T>
 T RecordCodec<T>::Decode(std::string_view text, bool& isCorrected) {
   T record;
-  Reading reading;
+  Reading reading{std::string(T::kRecordName)};
   Read(ParseObject(text), record, reading);
   isCorrected = isCorrected || reading.isCorrected;
   return record;

@@ -159,7 +159,7 @@ std::vector<std::string> ReadList(std::string_view text) {
     if (IsRecordName(name)) {
       names.push_back(name);
     } else {
-      Log::Warning("存档批次清单中的“{}”不是存档名，已跳过", name);
+      Log::Warning("存档批次清单中的“{}”不是存档名，已跳过", Log::Escaped(name));
     }
   }
   return names;
@@ -187,8 +187,9 @@ void RenameListed(const std::vector<std::string>& names) {
   SyncFolder();
 }
 
-/// Finishes a batch whose list was published and left; a list that is not one is set aside.
-void FinishPublishedBatch() {
+/// Finishes a batch whose list was published and left; a list that is not one is set aside. A list that
+/// names no record finishes nothing: it is removed, and `isNamingNothing` set.
+void FinishPublishedBatch(bool& isNamingNothing) {
   const fs::file_type type = TypeAt(kBatchList);
   if (type == fs::file_type::not_found) return;
   if (type != fs::file_type::regular)
@@ -202,13 +203,23 @@ void FinishPublishedBatch() {
   if (!text) return SetAsideList("过长");
   // The game writes a list whole before it publishes it: one cut short is no list of its own.
   if (!text->empty() && !text->ends_with('\n')) return SetAsideList("不完整");
-  RenameListed(ReadList(*text));
+  const std::vector<std::string> names = ReadList(*text);
+  RenameListed(names);
   if (const std::error_code left = Saves().Remove(kBatchList)) {
     // Every record is in place: only the list is in the way of the next batch.
     SetAsideList(fmt::format("无法删除（{}）", left.message()));
   }
   Probe(Step::RemovedList, std::string(kBatchList));
-  Log::Warning("上次中断的存档已补写完成");
+  isNamingNothing = names.empty();
+  if (!isNamingNothing) Log::Warning("上次中断的存档已补写完成");
+}
+
+/// Says in one line that a list named no record, and so published no batch, and which temporaries went with
+/// it.
+void LogListNamingNothing(std::string_view dropped) {
+  constexpr std::string_view kRemoved = "存档批次清单没有列出存档，已删除";
+  if (dropped.empty()) return Log::Warning("{}，各存档保持原样", kRemoved);
+  Log::Warning("{}，未写完的一批存档已放弃，各存档保持之前的内容:{}", kRemoved, dropped);
 }
 
 /// Whether the entry is one of the game's own temporaries.
@@ -222,8 +233,9 @@ bool IsTemporary(const std::string& file) {
 /// Ends what a kill interrupted: a published batch is finished, and every other temporary is dropped.
 void FinishInterruptedWork() {
   if (!Saves().IsOpen()) return;
+  bool isListNamingNothing = false;
   try {
-    FinishPublishedBatch();
+    FinishPublishedBatch(isListNamingNothing);
   } catch (const std::exception& failure) {
     // The temporaries are the batch's only copy of its records: they stay for the next launch.
     return Log::Error("上次中断的存档无法补写:{}", failure.what());
@@ -239,8 +251,11 @@ void FinishInterruptedWork() {
   // Harmless: the next write of each record clears its place first.
   if (unlisted) Log::Info("存档文件夹无法列出，留下的临时文件待各存档下次写入时清除:{}", unlisted.message());
   // A warning, so that the log file tells a player who misses the last moments of play why.
-  if (!dropped.empty())
+  if (isListNamingNothing) {
+    LogListNamingNothing(dropped);
+  } else if (!dropped.empty()) {
     Log::Warning("上次保存时游戏中断，未写完的一批存档已放弃，各存档保持之前的内容:{}", dropped);
+  }
   // Harmless: the next write of each record clears its place first.
   if (!stuck.empty()) Log::Warning("上次中断留下的临时文件无法删除:{}", stuck);
 }
@@ -388,7 +403,9 @@ std::error_code Write(const std::vector<Text>& batch) {
   if (!Saves().Claim()) return std::make_error_code(std::errc::resource_unavailable_try_again);
   TellIfUnlocked(state);
   try {
-    FinishPublishedBatch();  // one whose renames failed earlier in the run
+    bool isListNamingNothing = false;
+    FinishPublishedBatch(isListNamingNothing);  // one whose renames failed earlier in the run
+    if (isListNamingNothing) LogListNamingNothing("");
     // One record that can never be written holds back none of the others.
     std::erase_if(records, [&](const Text* record) { return !ClearPlaces(state, record->name); });
     if (records.empty()) return {};

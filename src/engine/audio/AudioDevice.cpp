@@ -30,6 +30,21 @@ void QuietSoundLibrary() {
     setHandler(IgnoreLibraryError);
 }
 
+/// Without a device to open, SDL's sound takes a tenth of a second to shut down, a frame that the game's
+/// thread cannot spare. So the first start of it that found no device is kept up until the program ends; a
+/// later one gives back only its own count, which costs nothing while the first one holds.
+void KeepSoundWithoutDevice() {
+  struct Kept {
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+  };
+  static bool isKept = false;
+  if (std::exchange(isKept, true)) return SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  static const Kept kept;
+}
+
 }  // namespace
 
 class AudioDevice::Lock {
@@ -70,7 +85,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Decoder decode) {
       SDL_CloseAudioDevice(std::exchange(device->id, 0));
     }
     Log::Info("no sound device: {}", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    KeepSoundWithoutDevice();
   } else {
     Log::Info("no sound: {}", SDL_GetError());
   }
@@ -81,6 +96,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Decoder decode) {
 AudioDevice::AudioDevice(Decoder decode) : bus(kEffectVoices), decodeFile(std::move(decode)) {}
 
 AudioDevice::~AudioDevice() {
+  // One that never opened has nothing to close, and `Open` has seen to SDL's sound.
+  if (id == 0) return;
   StopMusic();
   StopEffects();
   if (decoder) {

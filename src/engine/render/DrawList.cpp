@@ -21,6 +21,24 @@ void DrawList::Build(Node& root, float density) {
   }
 }
 
+std::vector<Paint> DrawList::SpritesOf(Node& node, float density) {
+  DrawList list;
+  list.size = {std::round(kCanvasSize.x * density), std::round(kCanvasSize.y * density)};
+  DrawContext context(list, density);
+  context.isCollecting = true;
+  if (const Node* parent = node.Parent()) context.transform = context.transform * parent->WorldTransform();
+  Log::Guard("gathering sprites: ", [&] {
+    node.UpdateLayout();
+    context.DrawTree(node);
+  });
+  std::vector<Paint> sprites;
+  for (const Batch& batch : list.batches) {
+    if (batch.paint.sprite && std::ranges::find(sprites, batch.paint) == sprites.end())
+      sprites.push_back(batch.paint);
+  }
+  return sprites;
+}
+
 DrawContext::DrawContext(DrawList& target, float scale)
     : list(target),
       density(scale),
@@ -28,13 +46,13 @@ DrawContext::DrawContext(DrawList& target, float scale)
       clip{{}, target.size} {}
 
 void DrawContext::DrawTree(Node& node) {
-  if (!node.IsActive() || node.Alpha() <= 0) return;
+  if (!node.IsActive() || (node.Alpha() <= 0 && !isCollecting)) return;
   const Transform outerTransform = std::exchange(transform, transform * node.LocalTransform());
   const float outerAlpha = std::exchange(alpha, alpha * std::min(node.Alpha(), 1.f));
   const Rect outerClip = clip;
 
   for (const auto& component : node.Components()) {
-    if (component->IsLive()) component->Draw(*this);
+    if (IsDrawn(*component)) component->Draw(*this);
   }
   if (node.clipsChildren) clip = clip.Intersection(transform.Bounds(node.LocalRect()));
   for (int i = 0; i < node.ChildCount() && !clip.IsEmpty(); ++i) DrawTree(node.Child(i));
@@ -42,6 +60,11 @@ void DrawContext::DrawTree(Node& node) {
   transform = outerTransform;
   alpha = outerAlpha;
   clip = outerClip;
+}
+
+bool DrawContext::IsDrawn(const Component& component) const {
+  // A panel not yet shown has never been active, so its components are not live yet.
+  return component.IsLive() || (isCollecting && component.IsEnabled());
 }
 
 float DrawContext::Density(float magnification) const {
@@ -72,6 +95,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Rect& rect, const Trans
 }
 
 void DrawContext::DrawGlyphs(const Mesh& mesh) {
+  if (isCollecting) return;
   // Glyphs lie on whole pixels from the node's origin, and stay crisp only if that does too.
   Transform snapped = transform;
   snapped.origin = {std::round(transform.origin.x), std::round(transform.origin.y)};

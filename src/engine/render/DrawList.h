@@ -8,6 +8,7 @@
 
 namespace qingya {
 
+class Component;
 class Node;
 
 /// What a run of triangles is painted with: a sprite, the glyph atlas, or only its vertex colours.
@@ -35,6 +36,9 @@ struct DrawList {
 
   /// Replaces the content with the picture of the scene, `density` pixels to a canvas unit.
   void Build(Node& root, float density);
+  /// The sprites, each once, that drawing `node` where it stands would take, seen through fades and through
+  /// an inactive parent: what a panel about to be shown needs before its first frame.
+  static std::vector<Paint> SpritesOf(Node& node, float density);
 
   Vec2 size;
   Mesh mesh;
@@ -63,6 +67,7 @@ class DrawContext {
 
   DrawContext(DrawList& list, float density);
   void DrawTree(Node& node);
+  bool IsDrawn(const Component& component) const;
   void Append(const Mesh& mesh, const Paint& paint, const Transform& toPixels);
 
   DrawList& list;
@@ -70,6 +75,8 @@ class DrawContext {
   Transform transform;
   Rect clip;
   float alpha = 1;
+  /// Only gathering what would be drawn, so that a node faded out or not yet shown counts.
+  bool isCollecting = false;
   Mesh quad;
 };
 

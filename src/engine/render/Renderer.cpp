@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/SpriteRasteriser.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace qingya {
@@ -32,6 +33,8 @@ Vec2 Renderer::OutputSize() const {
 
 void Renderer::Present(const DrawList& list) {
   ++frame;
+  isLastFrameWhole = true;
+  TakeMadeSprites();
   SyncGlyphs();
   SDL_Renderer* const target = renderer.get();
   SDL_RenderSetClipRect(target, nullptr);
@@ -48,17 +51,21 @@ void Renderer::Present(const DrawList& list) {
     // SDL checks every vertex that it is handed, so each batch gets only its own.
     const auto first = list.mesh.indices.begin() + batch.firstIndex;
     indices.assign(first, first + batch.indexCount);
+    SDL_Texture* const texture = TextureOf(batch.paint);
+    // A sprite with no pixels yet is left out rather than drawn as a blank.
+    if (batch.paint.sprite && !texture) continue;
     const auto [lowest, highest] = std::ranges::minmax(indices);
     for (int& index : indices) index -= lowest;
-    SDL_RenderGeometry(target, TextureOf(batch.paint),
-                       reinterpret_cast<const SDL_Vertex*>(&list.mesh.vertices[lowest]), highest - lowest + 1,
-                       indices.data(), batch.indexCount);
+    SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(&list.mesh.vertices[lowest]),
+                       highest - lowest + 1, indices.data(), batch.indexCount);
   }
   SDL_RenderPresent(target);
   EvictUnused();
+  SpriteRasteriser::Instance().EndFrame();
 }
 
 void Renderer::DropTextures() {
+  for (const auto& [key, texture] : sprites) SpriteRasteriser::Instance().Forget({key.first, key.second});
   sprites.clear();
   spriteBytes = 0;
   glyphGeneration = -1;
@@ -75,17 +82,50 @@ Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
   return texture;
 }
 
+void Renderer::TakeMadeSprites() {
+  for (auto& [key, bitmap] : SpriteRasteriser::Instance().TakeMade())
+    Keep({key.sprite, key.pixelsPerUnit}, bitmap);
+}
+
+Renderer::SpriteTexture& Renderer::Keep(const std::pair<std::uint64_t, float>& key, const Bitmap& bitmap) {
+  SpriteTexture& kept = sprites[key];
+  spriteBytes -= kept.bytes;
+  kept = {Upload(bitmap), bitmap.pixels.size() * sizeof(Rgba), frame};
+  spriteBytes += kept.bytes;
+  return kept;
+}
+
 SDL_Texture* Renderer::TextureOf(const Paint& paint) {
   if (!paint.sprite) return paint.isGlyphs ? glyphs.get() : nullptr;
   const std::pair key{paint.spriteId, paint.pixelsPerUnit};
-  auto found = sprites.find(key);
-  if (found == sprites.end()) {
-    const Bitmap bitmap = paint.sprite->Rasterise(paint.pixelsPerUnit);
-    found = sprites.emplace(key, SpriteTexture{Upload(bitmap), bitmap.pixels.size() * sizeof(Rgba)}).first;
-    spriteBytes += found->second.bytes;
+  if (const auto found = sprites.find(key); found != sprites.end()) {
+    found->second.lastFrame = frame;
+    return found->second.texture.get();
   }
-  found->second.lastFrame = frame;
-  return found->second.texture.get();
+  // A picture made from pixels costs only its upload.
+  if (!paint.sprite->Picture()) return Keep(key, paint.sprite->Rasterise(paint.pixelsPerUnit)).texture.get();
+  SpriteRasteriser::Instance().Want(paint);
+  isLastFrameWhole = false;
+  return StandInFor(key);
+}
+
+// The same sprite at the density nearest to the one wanted, the larger on a tie, so that a resize or a
+// growing picture shows something a little soft for a frame or two instead of nothing.
+SDL_Texture* Renderer::StandInFor(const std::pair<std::uint64_t, float>& key) {
+  const auto first = sprites.lower_bound({key.first, 0.f});
+  const auto last = sprites.upper_bound({key.first, std::numeric_limits<float>::max()});
+  SpriteTexture* nearest = nullptr;
+  float nearestRatio = std::numeric_limits<float>::max();
+  for (auto held = first; held != last; ++held) {
+    const float ratio = std::max(held->first.second / key.second, key.second / held->first.second);
+    if (ratio <= nearestRatio) {
+      nearest = &held->second;
+      nearestRatio = ratio;
+    }
+  }
+  if (!nearest) return nullptr;
+  nearest->lastFrame = frame;
+  return nearest->texture.get();
 }
 
 void Renderer::SyncGlyphs() {
@@ -101,11 +141,19 @@ void Renderer::SyncGlyphs() {
 }
 
 void Renderer::EvictUnused() {
+  SpriteRasteriser& rasteriser = SpriteRasteriser::Instance();
   while (spriteBytes > kTextureBudget) {
-    const auto oldest =
-        std::ranges::min_element(sprites, {}, [](const auto& entry) { return entry.second.lastFrame; });
-    if (oldest->second.lastFrame == frame) return;
+    // What this frame drew stays, and so does what a screen about to show has waited for.
+    auto oldest = sprites.end();
+    for (auto held = sprites.begin(); held != sprites.end(); ++held) {
+      const bool canGo =
+          held->second.lastFrame != frame && !rasteriser.IsPinned({held->first.first, held->first.second});
+      if (canGo && (oldest == sprites.end() || held->second.lastFrame < oldest->second.lastFrame))
+        oldest = held;
+    }
+    if (oldest == sprites.end()) return;
     spriteBytes -= oldest->second.bytes;
+    rasteriser.Forget({oldest->first.first, oldest->first.second});
     sprites.erase(oldest);
   }
 }

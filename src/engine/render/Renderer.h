@@ -9,7 +9,9 @@
 
 namespace qingya {
 
-/// Puts draw lists on a window, keeping the textures that were used most recently.
+/// Puts draw lists on a window, keeping the textures that were used most recently. It never makes a sprite's
+/// pixels itself: a sprite that the workers have not made yet at the density wanted is drawn from the nearest
+/// density it has, or left out of the frame, and the frame is not whole.
 class Renderer {
  public:
   /// Throws when the window cannot be drawn on.
@@ -19,6 +21,11 @@ class Renderer {
   Vec2 OutputSize() const;
   /// Draws the list in the middle of the window.
   void Present(const DrawList& list);
+  /// Uploads what the workers have made since the last call. Called by `Present`, and by the window in every
+  /// frame, so that a screen's textures are uploaded as they come rather than all in the frame that shows it.
+  void TakeMadeSprites();
+  /// Whether the last frame drew every sprite at its own scale.
+  bool IsLastFrameWhole() const { return isLastFrameWhole; }
   /// For when the graphics device has lost them.
   void DropTextures();
 
@@ -26,22 +33,27 @@ class Renderer {
   using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
 
   struct SpriteTexture {
-    Texture texture;
+    Texture texture{nullptr, SDL_DestroyTexture};
     std::size_t bytes = 0;
     int lastFrame = 0;
   };
 
+  using Key = std::pair<std::uint64_t, float>;
+
   Texture Upload(const Bitmap& bitmap);
+  SpriteTexture& Keep(const Key& key, const Bitmap& bitmap);
   SDL_Texture* TextureOf(const Paint& paint);
+  SDL_Texture* StandInFor(const Key& key);
   void SyncGlyphs();
   void EvictUnused();
 
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
-  std::map<std::pair<std::uint64_t, float>, SpriteTexture> sprites;
+  std::map<Key, SpriteTexture> sprites;
   std::size_t spriteBytes = 0;
   Texture glyphs{nullptr, SDL_DestroyTexture};
   int glyphGeneration = -1;
   int frame = 0;
+  bool isLastFrameWhole = false;
 };
 
 }  // namespace qingya

@@ -6,7 +6,8 @@
 
 namespace qingya {
 
-Sprite::Sprite(AssetFile file) : name(file.key), svg(file.content) {
+Sprite::Sprite(AssetFile file) : name(file.key) {
+  std::string svg = file.content;
   const XmlFile xml(std::move(file));
   const pugi::xml_node root = xml.Root();
   size = {root.attribute("width").as_float(), root.attribute("height").as_float()};
@@ -18,6 +19,7 @@ Sprite::Sprite(AssetFile file) : name(file.key), svg(file.content) {
     if (!sides || sides->size() != 4) xml.Fail(root, "data-slice needs left, top, right and bottom");
     slice = {(*sides)[0], (*sides)[1], (*sides)[2], (*sides)[3]};
   }
+  picture = std::make_shared<const SvgPicture>(std::move(svg), size);
 }
 
 Sprite::Sprite(std::string spriteName, Bitmap pixels)
@@ -31,17 +33,12 @@ std::uint64_t Sprite::NextId() {
 }
 
 Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
-  if (svg.empty()) return bitmap;
-  constexpr float kLongestSide = 4096;
-  const float longer = std::max(size.x, size.y);
-  const int pixels = static_cast<int>(std::lround(std::clamp(longer * pixelsPerUnit, 2.f, kLongestSide)));
-  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  auto result = Bitmap::Take(size.x >= size.y ? IMG_LoadSizedSVG_RW(source, pixels, 0)
-                                              : IMG_LoadSizedSVG_RW(source, 0, pixels));
-  SDL_RWclose(source);
-  if (result && !result->pixels.empty()) return std::move(*result);
+  if (!picture) return bitmap;
+  if (auto pixels = picture->Draw(pixelsPerUnit)) return std::move(*pixels);
   Log::Error("cannot draw the sprite {}: {}", name, SDL_GetError());
-  return {1, 1, {Rgba{0, 0, 0, 0}}};
+  return ClearPixel();
 }
+
+Bitmap Sprite::ClearPixel() { return {1, 1, {Rgba{0, 0, 0, 0}}}; }
 
 }  // namespace qingya

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SvgPicture.h"
 #include "engine/system/Geometry.h"
 
 namespace qingya {
@@ -27,7 +28,13 @@ class Sprite {
   /// Never the same for two sprites, even after one is freed.
   std::uint64_t Id() const { return id; }
 
+  /// The SVG that the pixels are made from, for a worker; null for a sprite made from a bitmap.
+  const std::shared_ptr<const SvgPicture>& Picture() const { return picture; }
+  /// The pixels at that density, made here and now; a clear pixel, and an error in the log, when the SVG
+  /// cannot be read.
   Bitmap Rasterise(float pixelsPerUnit) const;
+  /// What stands for a picture that cannot be drawn.
+  static Bitmap ClearPixel();
 
  private:
   static std::uint64_t NextId();
@@ -35,7 +42,7 @@ class Sprite {
   std::string name;
   Vec2 size;
   Insets slice;
-  std::string svg;
+  std::shared_ptr<const SvgPicture> picture;
   Bitmap bitmap;
   std::uint64_t id = NextId();
 };

@@ -105,22 +105,41 @@ void DropOlderHalf(int file, std::size_t size, std::size_t capBytes) {
   (void)ftruncate(file, static_cast<off_t>(tail.size()));
 }
 
-/// Appends `text`, making the file when it is missing. Past `capBytes` the file keeps its newer half, from
-/// the start of a line; only that part is read. Gives how many bytes of `text` reached the file: fewer than
-/// all when the disk is full, none when the file cannot be written.
-std::size_t Append(std::string_view name, std::string_view text, std::size_t capBytes,
-                   const FirstLine& firstLine) {
-  const SaveFolder* const folder = SaveFolder::Held();
-  if (!folder) return 0;
-  std::string note;
-  const Descriptor file(OpenMovingAside(*folder, name, note));
+/// Whether the file ends in the middle of a line: one that a kill or an earlier version of the game cut
+/// short.
+bool EndsInALine(int file, std::size_t size) {
+  char last = '\n';
+  return size > 0 && pread(file, &last, 1, static_cast<off_t>(size - 1)) == 1 && last != '\n';
+}
+
+/// Appends the whole lines of `lines` that the disk takes, after a line break when the file ends in a line.
+/// Past `capBytes` the file keeps its newer half, from the start of a line; only that part is read. Gives how
+/// many bytes of `lines` are done with: those in the file, fewer than all when the disk is full and none when
+/// it cannot be written, and the rest of a line that stays cut.
+std::size_t AppendWholeLines(int file, std::string_view lines, std::size_t capBytes) {
   struct stat status {};
-  if (file.Get() == -1 || fstat(file.Get(), &status) != 0) return 0;
+  if (fstat(file, &status) != 0) return 0;
   std::size_t size = static_cast<std::size_t>(status.st_size);
-  if (!note.empty() && firstLine) size += WriteAll(file.Get(), firstLine(note));
-  const std::size_t written = WriteAll(file.Get(), text);
+  if (EndsInALine(file, size)) {
+    // Not glued to that line: without the break nothing is written.
+    if (WriteAll(file, "\n") != 1) return 0;
+    ++size;
+  }
+  std::size_t written = WriteAll(file, lines);
+  if (written < lines.size()) {
+    // A line cut short by a full disk goes, and waits whole.
+    const std::size_t lastBreak = written == 0 ? std::string_view::npos : lines.rfind('\n', written - 1);
+    const std::size_t whole = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+    if (ftruncate(file, static_cast<off_t>(size + whole)) == 0) {
+      written = whole;
+    } else {
+      // It stays cut, and its rest goes: the next write breaks the line, and nothing is glued to it.
+      const std::size_t lineEnd = lines.find('\n', written);
+      return lineEnd == std::string_view::npos ? lines.size() : lineEnd + 1;
+    }
+  }
   size += written;
-  if (size > capBytes) DropOlderHalf(file.Get(), size, capBytes);
+  if (size > capBytes) DropOlderHalf(file, size, capBytes);
   return written;
 }
 
@@ -137,8 +156,16 @@ void Backlog::Write(std::string_view name, std::string_view lines, std::size_t c
                     const FirstLine& firstLine) {
   unwritten += lines;
   KeepNewerLines(unwritten, capBytes / 4);
+  // Only into the save folder that this run holds; while it holds none, the lines wait.
+  const SaveFolder* const folder = SaveFolder::Held();
+  if (!folder) return;
+  std::string note;
+  const Descriptor file(OpenMovingAside(*folder, name, note));
+  // The new file's first line, which waits like any other for a disk that is full.
+  if (!note.empty() && firstLine) unwritten.insert(0, firstLine(note));
+  if (file.Get() == -1) return;
   // Only what did not reach the file waits: a write cut short by a full disk repeats no line.
-  unwritten.erase(0, Append(name, unwritten, capBytes, firstLine));
+  unwritten.erase(0, AppendWholeLines(file.Get(), unwritten, capBytes));
 }
 
 }  // namespace qingya::CappedFile

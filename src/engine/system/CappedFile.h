@@ -16,14 +16,16 @@ namespace qingya::CappedFile {
 /// was set aside and where it went. It ends in a line break.
 using FirstLine = std::function<std::string(const std::string& note)>;
 
-/// The lines on their way to one capped file. What the disk does not take (it is full) waits for the next
-/// write, the newer quarter of the cap at most, so that a line cut short is finished and none is written
-/// twice. Past `capBytes` the file keeps its newer half, from the start of a line, and only that part is
-/// read; a file that cannot be written at all keeps the lines waiting.
+/// The lines on their way to one capped file. A line goes in whole or not at all: what the disk does not
+/// take (it is full) waits in memory for the next write, whole lines of the newer quarter of the cap at most,
+/// and none is written twice; what still waits when the run ends is lost. A file found ending in the middle
+/// of a line (a kill, an earlier version of the game) gets a line break before the first new line. Past
+/// `capBytes` the file keeps its newer half, from the start of a line, and only that part is read; a file
+/// that cannot be written at all keeps the lines waiting, the first line of one set aside among them.
 class Backlog {
  public:
-  /// Writes `lines` after whatever still waits to the file `name` of the save folder, making the file when
-  /// it is missing.
+  /// Writes `lines`, whole lines, after whatever still waits to the file `name` of the save folder that the
+  /// run holds, making the file when it is missing. While the run holds no folder they wait.
   void Write(std::string_view name, std::string_view lines, std::size_t capBytes, const FirstLine& firstLine);
 
  private:

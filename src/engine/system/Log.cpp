@@ -49,7 +49,37 @@ void AppendToFile(Level level, const std::string& line) {
                           [](const std::string& note) { return TimedLine(Level::Warning, note); });
 }
 
+/// How many bytes of a control character begin at `at`: none, one for ASCII's, or two for those of the block
+/// after it (U+0080 to U+009F), which some terminals obey too.
+std::size_t ControlBytesAt(std::string_view text, std::size_t at) {
+  constexpr unsigned char kDelete = 0x7f;
+  constexpr unsigned char kSecondBlockLead = 0xc2;
+  constexpr unsigned char kSecondBlockFirst = 0x80;
+  constexpr unsigned char kSecondBlockLast = 0x9f;
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < ' ' || byte == kDelete) return 1;
+  if (byte != kSecondBlockLead || at + 1 == text.size()) return 0;
+  const auto next = static_cast<unsigned char>(text[at + 1]);
+  return next >= kSecondBlockFirst && next <= kSecondBlockLast ? 2 : 0;
+}
+
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t control = ControlBytesAt(text, at);
+    if (control == 0) {
+      if (text[at] == '\\') escaped += '\\';
+      escaped += text[at++];
+      continue;
+    }
+    for (const std::size_t end = at + control; at < end; ++at)
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[at]));
+  }
+  return escaped;
+}
 
 void Write(Level level, const std::string& line) {
   if (level == Level::Notice)

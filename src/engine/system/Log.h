@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 /// The developer log. `Info` notes what happened; `Notice` is for the player too, and reaches the terminal
 /// even when the log is off; `Warning` is damage from outside that play gets round (an edited save, a full
@@ -20,11 +21,16 @@ void Write(Level level, const std::string& line);
 void SetEnabled(bool isEnabled);
 void SetListener(Listener listener);
 
-/// Appends warnings and errors, with the time, to the file of this name in the save folder that the run
-/// holds, for a player to send; while the run holds none they wait. Past `capBytes` the older half is
+/// Appends notices, warnings and errors, with the time, to the file of this name in the save folder that the
+/// run holds, for a player to send; while the run holds none they wait. Past `capBytes` the older half is
 /// dropped. An empty name stops it; a file that cannot be written, a link or anything but a regular file is
 /// skipped quietly.
 void SetFile(std::string name, std::size_t capBytes = std::size_t{256} * 1024);
+
+/// `text` with each backslash and control character (a line break, a carriage return, a NUL, an escape)
+/// written as `\\` or `\xNN`, byte by byte, so that a text from outside the game (a file of the player's
+/// folder) stays one line of the log and shows on a terminal only as what it is.
+std::string Escaped(std::string_view text);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,7 @@
 #include "meta/GiftCodes.h"
 #include "platform/local/LocalAnalytics.h"
 #include "support/AllRecords.h"
+#include "support/CutShort.h"
 #include "support/TemporaryFolder.h"
 
 namespace qingya {
@@ -342,8 +345,9 @@ TEST_F(Saving, ANumberBeyondAnIntIsBroughtIntoRangeAndTheRestOfTheRecordKept) {
     EXPECT_EQ(role.mood, 7) << number;
     EXPECT_FALSE(fs::exists(PathOf("GameData.dat.1.bad"))) << number;
   }
-  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:age=4294967296"));
-  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:knapsackCount=4294967296"));
+  // The warning names the record and the field within it.
+  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:GameData.age=4294967296"));
+  EXPECT_TRUE(HasLogged("存档数值超出范围，取2147483647:GameData.knapsackData.knapsackCount=4294967296"));
 }
 
 TEST_F(Saving, AMissingFieldKeepsItsDefault) {
@@ -613,6 +617,56 @@ TEST_F(Saving, TheListOfABatchNamesOnlyRecordsAndALinkedTemporaryIsNeverTaken) {
   fs::remove_all(elsewhere);
   fs::remove(beside);
   fs::remove(beside.string() + ".tmp");
+}
+
+TEST_F(Saving, AListLineThatIsNoNameIsLoggedWithItsControlCharactersEscaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"GameData\r", R"(GameData\x0d)"},
+      {std::string("Game\0Data", 9), R"(Game\x00Data)"},
+      {"\x1b[2J\x07", R"(\x1b[2J\x07)"},
+      {"\t\x7f", R"(\x09\x7f)"},
+      {"\xc2\x9b"
+       "31m青崖",
+       R"(\xc2\x9b31m青崖)"},
+      {R"(C:\x0d)", R"(C:\\x0d)"},
+  };
+  std::string list;
+  for (const auto& [line, logged] : cases) list += line + "\n";
+  WriteFile("batch.commit", list);
+  Relaunch(Exit::Crash);
+  // The first record read finishes what a kill interrupted.
+  EXPECT_EQ(PlayerDataManager::Data().Atma, 0);
+  for (const auto& [line, logged] : cases) {
+    EXPECT_TRUE(HasLogged(fmt::format("存档批次清单中的“{}”不是存档名，已跳过", logged))) << logged;
+    EXPECT_FALSE(HasLogged(line)) << logged;
+  }
+}
+
+TEST_F(Saving, AListThatNamesNoRecordIsRemovedWithOneLineThatSaysSo) {
+  struct Case {
+    const char* name;
+    const char* list;
+    bool isTemporaryLeft;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"an empty list", "", false, "存档批次清单没有列出存档，已删除，各存档保持原样"},
+      {"a list of one line break", "\n", false, "存档批次清单没有列出存档，已删除，各存档保持原样"},
+      {"an empty list beside a temporary", "", true,
+       "存档批次清单没有列出存档，已删除，未写完的一批存档已放弃，各存档保持之前的内容: PlayerData.dat.tmp"},
+  };
+  AddCrystals(4);
+  SaveManager::Save();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    WriteFile("batch.commit", test.list);
+    if (test.isTemporaryLeft) WriteFile("PlayerData.dat.tmp", R"({"Atma":99})");
+    ForgetLogged();
+    Relaunch(Exit::Crash);
+    EXPECT_EQ(PlayerDataManager::Data().Atma, 4);
+    EXPECT_THAT(LinesLogged("存档"), ElementsAre(test.told));
+    EXPECT_THAT(FilesOnDisk(), ElementsAre("PlayerData.dat"));
+  }
 }
 
 TEST_F(Saving, AListThatIsNoListIsSetAsideAtLaunchAndSavingGoesOn) {
@@ -898,6 +952,46 @@ TEST_F(Saving, AFailureThatGivesNoCauseIsAFailureOfTheDisk) {
   RecordFile::SetStepProbe({});
   Wait(3.1f);
   EXPECT_EQ(CrystalsOnDisk(), 5) << "tried again, as after any failure";
+}
+
+TEST_F(Saving, AReadOrAWriteCutShortWithoutACauseIsAFailureOfTheDisk) {
+  // `errno` still holds what an earlier call left, which is no cause of this failure.
+  struct Case {
+    const char* name;
+    std::function<void()> cutShort;
+    std::string logged;
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"a read",
+       [this] {
+         Relaunch();
+         RecordFile::SetStepProbe([](RecordFile::Step step, const std::string& file) {
+           if (step != RecordFile::Step::ReadBytes || !file.ends_with("PlayerData.dat")) return;
+           CutShortTheNext(Transfer::Read, "PlayerData.dat");
+           errno = EACCES;
+         });
+         PlayerDataManager::Data();
+       },
+       "原文件保留不动，本次不写入:", "PlayerData.dat 无法读取（磁盘读写出错）"},
+      {"a write",
+       [this] {
+         AddCrystals(1);
+         CutShortTheNext(Transfer::Write, "PlayerData.dat.tmp");
+         errno = EACCES;
+         Wait(SaveManager::kBatchSeconds + 0.1f);
+       },
+       "个存档都未写入:", "存档保存失败：磁盘读写出错"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    StartOverWith(5);
+    notices.clear();
+    test.cutShort();
+    EXPECT_TRUE(TakeError(test.logged + std::strerror(EIO)));
+    EXPECT_THAT(notices, ElementsAre(HasSubstr(test.told)));
+    RecordFile::SetStepProbe({});
+  }
 }
 
 /// A copy of the game started afresh at the data folder's path, with nothing of this run's.

@@ -1,0 +1,231 @@
+#include "engine/render/SpriteRasteriser.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "engine/scene/Node.h"
+#include "engine/system/RunLocal.h"
+#include "engine/system/Time.h"
+#include "engine/system/WorkerPool.h"
+
+namespace qingya {
+namespace {
+
+/// A screen whose sprites take longer than this is shown with what there is.
+constexpr double kLongestHold = 0.5;
+
+}  // namespace
+
+/// What the workers have finished and the game thread has not yet seen.
+struct SpriteRasteriser::Finished {
+  std::mutex mutex;
+  std::vector<std::shared_ptr<Work>> works;
+};
+
+/// One picture being made: shared with the workers, which touch nothing else.
+struct SpriteRasteriser::Work {
+  SpriteKey key;
+  std::string name;
+  std::shared_ptr<const SvgPicture> picture;
+  std::vector<RowBand> bands;
+  std::vector<Bitmap> rows;
+  std::atomic<int> bandsLeft = 0;
+  std::atomic<bool> isCancelled = false;
+  std::atomic<bool> hasFailed = false;
+  std::shared_ptr<Finished> finished;
+  /// Joined by the worker that finishes the last band; the game thread reads it once that one has posted it.
+  Bitmap pixels;
+
+  static void DrawBand(const std::shared_ptr<Work>& work, std::size_t index) {
+    if (work->isCancelled) return;
+    if (auto band = work->picture->DrawBand(work->key.pixelsPerUnit, work->bands[index])) {
+      work->rows[index] = std::move(*band);
+    } else {
+      work->hasFailed = true;
+    }
+    if (--work->bandsLeft > 0) return;
+    if (!work->hasFailed) work->pixels = SvgPicture::Join(std::move(work->rows));
+    const std::scoped_lock lock(work->finished->mutex);
+    work->finished->works.push_back(work);
+  }
+};
+
+SpriteRasteriser& SpriteRasteriser::Instance() { return RunLocal<SpriteRasteriser>(); }
+
+SpriteRasteriser::SpriteRasteriser() : finished(std::make_shared<Finished>()) {}
+
+SpriteRasteriser::~SpriteRasteriser() {
+  for (const auto& [key, entry] : entries) {
+    if (entry.work) entry.work->isCancelled = true;
+  }
+}
+
+SpriteRasteriser::Entry& SpriteRasteriser::Begin(const PreparedSprite& sprite) {
+  const SpriteKey key = sprite.key;
+  const auto [found, isNew] = entries.try_emplace(key);
+  if (!isNew) return found->second;
+  auto work = std::make_shared<Work>();
+  work->key = key;
+  work->name = sprite.name;
+  work->picture = sprite.picture;
+  work->bands = work->picture->Bands(key.pixelsPerUnit);
+  work->rows.resize(work->bands.size());
+  work->bandsLeft = static_cast<int>(work->bands.size());
+  work->finished = finished;
+  const auto [width, height] = work->picture->PixelSize(key.pixelsPerUnit);
+  // The largest pictures first: they are what a screen waits for longest.
+  const std::int64_t weight = static_cast<std::int64_t>(width) * height;
+  for (std::size_t i = 0; i < work->bands.size(); ++i) {
+    WorkerPool::Shared().Post([work, i] { Work::DrawBand(work, i); }, weight);
+  }
+  ++begun;
+  found->second.work = std::move(work);
+  return found->second;
+}
+
+void SpriteRasteriser::Want(const Paint& paint) {
+  if (!paint.sprite || !paint.sprite->Picture()) return;
+  Begin(PreparedSprite::Of(paint)).lastWantedFrame = frame;
+}
+
+void SpriteRasteriser::CollectFinished() {
+  std::vector<std::shared_ptr<Work>> works;
+  {
+    const std::scoped_lock lock(finished->mutex);
+    works.swap(finished->works);
+  }
+  for (const std::shared_ptr<Work>& work : works) {
+    const auto found = entries.find(work->key);
+    if (found == entries.end() || found->second.work != work) continue;
+    Entry& entry = found->second;
+    if (work->hasFailed) Log::Error("cannot draw the sprite {}", work->name);
+    entry.pixels = work->hasFailed ? Sprite::ClearPixel() : std::move(work->pixels);
+    entry.stage = Stage::Made;
+    entry.work.reset();
+  }
+}
+
+std::vector<std::pair<SpriteKey, Bitmap>> SpriteRasteriser::TakeMade() {
+  CollectFinished();
+  std::vector<std::pair<SpriteKey, Bitmap>> made;
+  for (auto& [key, entry] : entries) {
+    if (entry.stage != Stage::Made) continue;
+    made.emplace_back(key, std::move(entry.pixels));
+    entry.pixels = {};
+    entry.stage = Stage::Held;
+  }
+  return made;
+}
+
+bool SpriteRasteriser::HasMade() {
+  CollectFinished();
+  return std::ranges::any_of(entries, [](const auto& entry) { return entry.second.stage == Stage::Made; });
+}
+
+void SpriteRasteriser::Forget(SpriteKey key) {
+  const auto found = entries.find(key);
+  if (found != entries.end() && found->second.stage == Stage::Held) entries.erase(found);
+}
+
+bool SpriteRasteriser::IsPinned(SpriteKey key) const {
+  const auto found = entries.find(key);
+  return found != entries.end() && found->second.preparations > 0;
+}
+
+void SpriteRasteriser::EndFrame() {
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    const Entry& each = entry->second;
+    const bool isStale =
+        each.stage == Stage::Making && each.preparations == 0 && each.lastWantedFrame < frame;
+    if (isStale) each.work->isCancelled = true;
+    entry = isStale ? entries.erase(entry) : std::next(entry);
+  }
+  ++frame;
+}
+
+bool SpriteRasteriser::IsReady(SpriteKey key) const {
+  const auto found = entries.find(key);
+  return found != entries.end() && found->second.stage != Stage::Making;
+}
+
+void SpriteRasteriser::Prepare(Node& node, Action done) {
+  Preparation preparation{{}, std::move(done)};
+  if (IsDrawing()) {
+    for (const Paint& paint : DrawList::SpritesOf(node, density)) {
+      if (!paint.sprite->Picture()) continue;
+      preparation.sprites.push_back(PreparedSprite::Of(paint));
+      ++Begin(preparation.sprites.back()).preparations;
+    }
+  }
+  preparations.push_back(std::move(preparation));
+}
+
+void SpriteRasteriser::Release(const Preparation& preparation, bool isDropped) {
+  for (const PreparedSprite& sprite : preparation.sprites) {
+    const auto found = entries.find(sprite.key);
+    if (found == entries.end()) continue;
+    Entry& entry = found->second;
+    --entry.preparations;
+    // What was made for a screen that will not show is kept only if the renderer has it or wants it now.
+    if (!isDropped || entry.preparations > 0 || entry.stage == Stage::Held || entry.lastWantedFrame >= frame)
+      continue;
+    if (entry.work) entry.work->isCancelled = true;
+    entries.erase(found);
+  }
+}
+
+void SpriteRasteriser::Deliver() {
+  CollectFinished();
+  for (auto preparation = preparations.begin(); preparation != preparations.end();) {
+    if (preparation->done) {
+      ++preparation;
+      continue;
+    }
+    Release(*preparation, true);
+    preparation = preparations.erase(preparation);
+  }
+  // The renderer lets every texture go when the graphics device is lost.
+  for (const Preparation& preparation : preparations) {
+    for (const PreparedSprite& sprite : preparation.sprites) {
+      if (!entries.contains(sprite.key)) ++Begin(sprite).preparations;
+    }
+  }
+  while (!preparations.empty()) {
+    Preparation& first = preparations.front();
+    const auto isReady = [this](const PreparedSprite& sprite) { return IsReady(sprite.key); };
+    if (!std::ranges::all_of(first.sprites, isReady)) return;
+    Preparation ready = std::move(first);
+    preparations.pop_front();
+    Release(ready, false);
+    ready.done();
+  }
+}
+
+void SpriteRasteriser::Hold(Node& node) {
+  if (IsDrawing()) holds.push_back({node, Time::RealNow()});
+}
+
+bool SpriteRasteriser::IsHolding() {
+  CollectFinished();
+  std::erase_if(holds, [this](const HeldScreen& hold) {
+    if (!hold.node || !hold.node->IsActiveInHierarchy()) return true;
+    if (Time::RealNow() - hold.since > kLongestHold) {
+      Log::Info("{} is shown before all its sprites are made", hold.node->name);
+      return true;
+    }
+    bool isReady = true;
+    for (const Paint& paint : DrawList::SpritesOf(*hold.node, density)) {
+      if (!paint.sprite->Picture()) continue;
+      Want(paint);
+      isReady = isReady && IsReady(SpriteKey::Of(paint));
+    }
+    return isReady;
+  });
+  return !holds.empty();
+}
+
+bool SpriteRasteriser::IsIdle() const {
+  return std::ranges::none_of(entries, [](const auto& entry) { return entry.second.stage != Stage::Held; });
+}
+
+}  // namespace qingya

@@ -1,0 +1,50 @@
+#include "engine/system/WorkerPool.h"
+
+#include <algorithm>
+
+namespace qingya {
+
+WorkerPool::WorkerPool(int threadCount) {
+  threads.reserve(threadCount);
+  for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { Work(); });
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    const std::scoped_lock lock(mutex);
+    isEnding = true;
+    waiting = {};
+  }
+  wake.notify_all();
+  for (std::thread& thread : threads) thread.join();
+}
+
+WorkerPool& WorkerPool::Shared() {
+  static WorkerPool pool(std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+  return pool;
+}
+
+void WorkerPool::Post(std::function<void()> job, std::int64_t weight) {
+  {
+    const std::scoped_lock lock(mutex);
+    if (isEnding) return;
+    waiting.push({weight, posted++, std::move(job)});
+  }
+  wake.notify_one();
+}
+
+void WorkerPool::Work() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [this] { return isEnding || !waiting.empty(); });
+      if (isEnding) return;
+      job = std::move(const_cast<Job&>(waiting.top()).run);
+      waiting.pop();
+    }
+    job();
+  }
+}
+
+}  // namespace qingya
