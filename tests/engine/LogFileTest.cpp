@@ -223,13 +223,14 @@ TEST(LogFile, EveryLineIsWholeThroughAFullDiskAndARelaunch) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     test.before(path);
+    const HeldFolder held(folder);
     ASSERT_TRUE(WriteThroughAFillingDisk(
         [&] {
-          Log::SetFile(path, test.capBytes);
+          Log::SetFile("qingya.log", test.capBytes);
           for (int line = 1; line <= test.linesWhileFull; ++line) Log::Warning("第{}行", line);
         },
         [&] {
-          if (test.isRelaunched) Log::SetFile(path, test.capBytes);
+          if (test.isRelaunched) Log::SetFile("qingya.log", test.capBytes);
           Log::Warning("有空间了");
         }));
     std::vector<std::string> written = {test.first, "warning: 有空间了"};
