@@ -174,14 +174,15 @@ void Window::State::Draw() {
   SpriteRasteriser& sprites = SpriteRasteriser::Instance();
   const float density = DensityIn(renderer.OutputSize());
   sprites.SetDensity(density);
-  renderer.TakeMadeSprites();
+  const bool isAnyMade = renderer.TakeMadeSprites();
   // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
   // screen, with nothing there before it.
   if (sprites.IsHolding()) return;
   next.Build(Scene::Instance().Root(), density);
   if (next.batches.empty()) return;
   const bool isChanged = std::exchange(isExposed, false) || next != shown;
-  if (!isChanged && (renderer.IsLastFrameWhole() || !sprites.HasMade())) return;
+  // A frame that lacked sprites is drawn again once some of them are made.
+  if (!isChanged && (renderer.IsLastFrameWhole() || !isAnyMade)) return;
   renderer.Present(next);
   ++framesShown;
   std::swap(next, shown);

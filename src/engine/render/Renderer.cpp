@@ -82,9 +82,13 @@ Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
   return texture;
 }
 
-void Renderer::TakeMadeSprites() {
-  for (auto& [key, bitmap] : SpriteRasteriser::Instance().TakeMade())
+bool Renderer::TakeMadeSprites() {
+  bool isAnyTaken = false;
+  for (auto& [key, bitmap] : SpriteRasteriser::Instance().TakeMade()) {
     Keep({key.sprite, key.pixelsPerUnit}, bitmap);
+    isAnyTaken = true;
+  }
+  return isAnyTaken;
 }
 
 Renderer::SpriteTexture& Renderer::Keep(const std::pair<std::uint64_t, float>& key, const Bitmap& bitmap) {

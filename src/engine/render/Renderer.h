@@ -23,7 +23,8 @@ class Renderer {
   void Present(const DrawList& list);
   /// Uploads what the workers have made since the last call. Called by `Present`, and by the window in every
   /// frame, so that a screen's textures are uploaded as they come rather than all in the frame that shows it.
-  void TakeMadeSprites();
+  /// True when it uploaded any.
+  bool TakeMadeSprites();
   /// Whether the last frame drew every sprite at its own scale.
   bool IsLastFrameWhole() const { return isLastFrameWhole; }
   /// For when the graphics device has lost them.

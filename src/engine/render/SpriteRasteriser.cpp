@@ -117,11 +117,6 @@ std::vector<std::pair<SpriteKey, Bitmap>> SpriteRasteriser::TakeMade() {
   return made;
 }
 
-bool SpriteRasteriser::HasMade() {
-  CollectFinished();
-  return std::ranges::any_of(entries, [](const auto& entry) { return entry.second.stage == Stage::Made; });
-}
-
 void SpriteRasteriser::Forget(SpriteKey key) {
   const auto found = entries.find(key);
   if (found != entries.end() && found->second.stage == Stage::Held) entries.erase(found);

@@ -48,8 +48,6 @@ class SpriteRasteriser {
   void Want(const Paint& paint);
   /// What the workers have finished since the last call; from now on the renderer holds it.
   std::vector<std::pair<SpriteKey, Bitmap>> TakeMade();
-  /// Whether pixels wait to be taken.
-  bool HasMade();
   /// The renderer has let the texture go.
   void Forget(SpriteKey key);
   /// Whether a screen that waits for its sprites needs this one, so that it must not be let go.
