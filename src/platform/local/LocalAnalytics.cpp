@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/system/CappedFile.h"
-#include "engine/system/SaveFolder.h"
 #include "engine/system/Log.h"
+#include "engine/system/SaveFolder.h"
 #include "engine/system/Time.h"
 
 namespace qingya {
