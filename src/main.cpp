@@ -7,7 +7,6 @@
 #include "data/records/RecordFile.h"
 #include "engine/Engine.h"
 #include "engine/Window.h"
-#include "engine/system/Application.h"
 #include "meta/screens/UITest.h"
 
 int main() {
@@ -18,7 +17,7 @@ int main() {
     Engine engine;
     // Beside the saves, so that a player who reports a lost save can send it along. A copy of the game
     // started while another runs on the folder writes nothing there: it only says so and quits.
-    if (RecordFile::ClaimFolder()) Log::SetFile(Application::Instance().DataFolder() + "/qingya.log");
+    if (RecordFile::ClaimFolder()) Log::SetFile("qingya.log");
     Window window(engine, "青崖岁录");
     Main::Launch();
     if (kIsDeveloperBuild) UITest::OpenOnKey();

@@ -6,7 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/system/Application.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunLocal.h"
+#include "engine/system/SaveFolder.h"
 #include "support/FillingDisk.h"
 #include "support/LogLines.h"
 #include "support/TemporaryFolder.h"
@@ -27,11 +30,24 @@ std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
+/// A run that holds `folder` as its save folder while it lasts: the log writes only there.
+class HeldFolder {
+ public:
+  explicit HeldFolder(const std::string& folder) {
+    Application::Instance().SetDataFolder(folder);
+    SaveFolder::OfRun().Claim();
+  }
+  ~HeldFolder() { EndRun(); }
+  HeldFolder(const HeldFolder&) = delete;
+  HeldFolder& operator=(const HeldFolder&) = delete;
+};
+
 TEST(LogFile, KeepsWarningsAndErrorsOnceEachAndOnlyTheNewerPartPastItsCap) {
   const std::string folder = MakeTemporaryFolder();
   const std::string path = folder + "/qingya.log";
+  const HeldFolder held(folder);
   constexpr std::size_t kCap = 4000;
-  Log::SetFile(path, kCap);
+  Log::SetFile("qingya.log", kCap);
   Log::Info("只记在开发日志里");
   Log::Warning("存档数值超出范围 1");
   Log::Error("存档写入失败");
@@ -57,9 +73,9 @@ TEST(LogFile, KeepsWarningsAndErrorsOnceEachAndOnlyTheNewerPartPastItsCap) {
 TEST(LogFile, LinesThatCouldNotBeWrittenAreWrittenWithTheNextThatCan) {
   const std::string folder = MakeTemporaryFolder();
   const std::string path = folder + "/saves/qingya.log";
-  Log::SetFile(path);
-  Log::Error("存档写入失败：磁盘空间不足");  // nowhere to go yet
-  std::filesystem::create_directory(folder + "/saves");
+  Log::SetFile("qingya.log");
+  Log::Error("存档写入失败：磁盘空间不足");  // nowhere to go yet: no folder is held
+  const HeldFolder held(folder + "/saves");
   Log::Warning("存档恢复写入");
   const std::string text = ReadAll(path);
   EXPECT_LT(text.find("error: 存档写入失败"), text.find("warning: 存档恢复写入")) << text;
@@ -69,9 +85,15 @@ TEST(LogFile, LinesThatCouldNotBeWrittenAreWrittenWithTheNextThatCan) {
 }
 
 TEST(LogFile, AFolderThatCannotTakeItIsSkippedQuietly) {
-  Log::SetFile("/nonexistent-folder/qingya.log");
-  Log::Error("存档写入失败");
-  Log::SetFile("");
+  const std::string folder = MakeTemporaryFolder();
+  std::ofstream(folder + "/saves") << "a file in the folder's place";
+  {
+    const HeldFolder held(folder + "/saves");
+    Log::SetFile("qingya.log");
+    Log::Error("存档写入失败");
+    Log::SetFile("");
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(LogFile, AnythingButAFileOfItsOwnInItsPlaceIsMovedAsideWholeAndANewLogSaysSo) {
@@ -111,8 +133,9 @@ TEST(LogFile, AnythingButAFileOfItsOwnInItsPlaceIsMovedAsideWholeAndANewLogSaysS
     const std::string text(20'000, 'o');
     std::ofstream(outside) << text;
     test.make(outside, path);
+    const HeldFolder held(folder);
     constexpr std::size_t kCap = 4000;
-    Log::SetFile(path, kCap);
+    Log::SetFile("qingya.log", kCap);
     for (int line = 0; line < 20; ++line) Log::Warning("存档数值超出范围 {}", line);
     Log::SetFile("");
 
@@ -136,8 +159,9 @@ TEST(LogFile, ALongLogIsCutFromItsNewestPart) {
     for (int line = 0; line < 200'000; ++line)
       file << "2026-01-01 00:00:00 warning: 旧的一行 " << line << "\n";
   }
+  const HeldFolder held(folder);
   constexpr std::size_t kCap = 4000;
-  Log::SetFile(path, kCap);
+  Log::SetFile("qingya.log", kCap);
   Log::Warning("新的一行");
   Log::SetFile("");
   const std::string cut = ReadAll(path);
@@ -150,9 +174,10 @@ TEST(LogFile, ALongLogIsCutFromItsNewestPart) {
 TEST(LogFile, AWriteCutShortByAFullDiskRepeatsNothing) {
   const std::string folder = MakeTemporaryFolder();
   const std::string path = folder + "/qingya.log";
+  const HeldFolder held(folder);
   ASSERT_TRUE(WriteThroughAFillingDisk(
-      [&path] {
-        Log::SetFile(path);
+      [] {
+        Log::SetFile("qingya.log");
         for (int line = 1; line <= 5; ++line) Log::Warning("第{}行", line);
       },
       [] { Log::Warning("有空间了"); }));
@@ -198,13 +223,14 @@ TEST(LogFile, EveryLineIsWholeThroughAFullDiskAndARelaunch) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     test.before(path);
+    const HeldFolder held(folder);
     ASSERT_TRUE(WriteThroughAFillingDisk(
         [&] {
-          Log::SetFile(path, test.capBytes);
+          Log::SetFile("qingya.log", test.capBytes);
           for (int line = 1; line <= test.linesWhileFull; ++line) Log::Warning("第{}行", line);
         },
         [&] {
-          if (test.isRelaunched) Log::SetFile(path, test.capBytes);
+          if (test.isRelaunched) Log::SetFile("qingya.log", test.capBytes);
           Log::Warning("有空间了");
         }));
     std::vector<std::string> written = {test.first, "warning: 有空间了"};

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,10 +21,10 @@
 
 #include "data/records/RecordHooks.h"
 #include "data/records/RecordNames.h"
-#include "engine/system/Application.h"
 #include "engine/system/AsideCopies.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunLocal.h"
+#include "engine/system/SaveFolder.h"
 
 namespace qingya::RecordFile {
 namespace {
@@ -35,33 +34,10 @@ namespace fs = std::filesystem;
 /// The published list of a batch's records, present only while its temporaries are being renamed.
 constexpr std::string_view kBatchList = "batch.commit";
 constexpr std::string_view kTemporary = ".tmp";
-/// The lock file of earlier versions of the game, which they hold locked while they run.
-constexpr std::string_view kEarlierLockFile = "qingya.lock";
-
-/// Closes a descriptor that is held, and marks it as not held.
-void Release(int& descriptor) {
-  if (descriptor != -1) close(descriptor);
-  descriptor = -1;
-}
 
 struct State {
-  State() = default;
-  ~State() {
-    Release(folderLock);
-    Release(earlierLock);
-  }
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-
   bool isPrepared = false;
-  /// The folder, locked while this run holds it, else -1.
-  int folderLock = -1;
-  /// The lock file of an earlier version, when the folder has one and this run holds it, else -1.
-  int earlierLock = -1;
-  /// Another copy of the game holds the folder: this run leaves it alone.
-  bool isLockedOut = false;
-  /// Why no lock could be had at all, while none is held; 0 when there is none or it has been told.
-  int unlockedCause = 0;
+  /// The folder is used without a lock, and the player has been told.
   bool isToldUnlocked = false;
   /// Records whose file this run could not read; they are never written over.
   std::set<std::string, std::less<>> held;
@@ -75,17 +51,14 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-fs::path FolderPath() { return Application::Instance().DataFolder(); }
+/// The folder that the run holds: every file here is reached through it, by its name.
+SaveFolder& Saves() { return SaveFolder::OfRun(); }
 
 std::string FileOf(std::string_view name, std::string_view suffix = "") {
   return fmt::format("{}.dat{}", name, suffix);
 }
 
-fs::path PathOf(std::string_view name, std::string_view suffix = "") {
-  return FolderPath() / FileOf(name, suffix);
-}
-
-fs::path TemporaryOf(std::string_view name) { return PathOf(name, kTemporary); }
+std::string TemporaryOf(std::string_view name) { return FileOf(name, kTemporary); }
 
 /// A failure with no code of its own (a short read leaves `errno` as it was) is a failure of the disk: a code
 /// of 0 would read as success.
@@ -96,32 +69,24 @@ void RequireSuccess(bool succeeded) {
   if (!succeeded) throw std::system_error(CodeOrFailure(errno));
 }
 
-void Probe(Step step, const fs::path& file) {
+void RequireSuccess(const std::error_code& failure) {
+  if (failure) throw std::system_error(failure);
+}
+
+void Probe(Step step, const std::string& file) {
   const State& state = RunLocal<State>();
-  if (state.probe) state.probe(step, file.string());
+  if (state.probe) state.probe(step, file);
 }
 
 void TellPlayer(const std::string& text) { RecordHooks::Instance().TellPlayer(text); }
 
-/// What is at the path itself: a link is not followed.
-fs::file_type TypeAt(const fs::path& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type();
-}
+fs::file_type TypeAt(std::string_view file) { return Saves().TypeOf(file); }
 
-/// Opens a regular file of the folder without following a link; anything else fails as `ELOOP` or `EISDIR`
-/// would.
-File OpenFile(const fs::path& path, int flags, const char* mode) {
-  // Not blocking, so that a pipe in the file's place cannot stall the launch.
-  const int descriptor = open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-  RequireSuccess(descriptor != -1);
+/// Opens a regular file of the folder; anything else fails as `ELOOP` or `EISDIR` would.
+File OpenFile(std::string_view name, int flags, const char* mode) {
   struct stat status {};
-  const bool isStated = fstat(descriptor, &status) == 0;
-  if (!isStated || !S_ISREG(status.st_mode)) {
-    const int cause = !isStated ? errno : S_ISDIR(status.st_mode) ? EISDIR : ELOOP;
-    close(descriptor);
-    throw std::system_error(CodeOrFailure(cause));
-  }
+  const int descriptor = Saves().Open(name, flags, status);
+  RequireSuccess(descriptor != -1);
   File file(fdopen(descriptor, mode));
   if (!file) {
     const std::error_code cause = CodeOrFailure(errno);
@@ -132,8 +97,8 @@ File OpenFile(const fs::path& path, int flags, const char* mode) {
 }
 
 /// The file's text; nothing when it is longer than `most` bytes, which are then not read.
-std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t most) {
-  const File file = OpenFile(path, O_RDONLY, "rb");
+std::optional<std::string> ReadText(std::string_view name, std::uintmax_t most) {
+  const File file = OpenFile(name, O_RDONLY, "rb");
   struct stat status {};
   RequireSuccess(fstat(fileno(file.get()), &status) == 0);
   const auto size = static_cast<std::uintmax_t>(status.st_size);
@@ -145,51 +110,43 @@ std::optional<std::string> ReadText(const fs::path& path, std::uintmax_t most) {
 }
 
 /// Writes a file that is not there yet: whatever was at the path has been cleared away.
-void WriteThroughToDisk(const fs::path& path, std::string_view text) {
-  const File file = OpenFile(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
+void WriteThroughToDisk(std::string_view name, std::string_view text) {
+  const File file = OpenFile(name, O_WRONLY | O_CREAT | O_EXCL, "wb");
   errno = 0;
   RequireSuccess(std::fwrite(text.data(), 1, text.size(), file.get()) == text.size());
   RequireSuccess(std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0);
 }
 
-/// Makes the folder's own entries (new names, renames) last through a power cut.
-void SyncFolder() {
-  const int folder = open(FolderPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  RequireSuccess(folder != -1);
-  const bool isSynced = fsync(folder) == 0;
-  const int cause = errno;
-  close(folder);
-  errno = cause;
-  RequireSuccess(isSynced);
-}
+void SyncFolder() { RequireSuccess(Saves().Sync()); }
 
 /// Moves what is at `source` to a name no copy of `file` has had; see `AsideCopies`.
-std::optional<fs::path> SetAside(std::string_view file, const fs::path& source) {
+std::optional<std::string> SetAside(std::string_view file, std::string_view source) {
   std::error_code error;
-  std::optional<fs::path> copy = AsideCopies::MoveAside(FolderPath(), file, source, error);
-  if (!copy) Log::Error("{}无法另存:{}", source.filename().string(), error.message());
+  std::optional<std::string> copy = AsideCopies::MoveAside(Saves(), file, source, error);
+  if (!copy) Log::Error("{}无法另存:{}", source, error.message());
   return copy;
 }
 
 /// Moves aside what is in the place of a file of the game and is not a file; false when it cannot be moved.
-bool MoveOutOfTheWay(std::string_view file, const fs::path& place, fs::file_type type,
+bool MoveOutOfTheWay(std::string_view file, std::string_view place, fs::file_type type,
                      std::string_view consequence) {
-  const std::optional<fs::path> copy = SetAside(file, place);
+  const std::optional<std::string> copy = SetAside(file, place);
   if (!copy) return false;
-  Log::Write(Log::Level::Warning, AsideCopies::NoteOfSetAside(place, AsideCopies::Describe(type), *copy));
+  Log::Write(
+      Log::Level::Warning,
+      AsideCopies::NoteOfSetAside(Saves().PathOf(place), AsideCopies::Describe(type), Saves().PathOf(*copy)));
   TellPlayer(fmt::format("存档位置被一个{}占用：\n{}\n已将它移为 {}，\n{}\n（位于 {}）",
-                         AsideCopies::Describe(type), place.filename().string(), copy->filename().string(),
-                         consequence, FolderPath().string()));
+                         AsideCopies::Describe(type), place, *copy, consequence, Folder()));
   return true;
 }
 
 /// Sets aside a list that cannot be read as one; the records stay as they are.
-void SetAsideList(const fs::path& list, std::string_view why) {
-  const std::optional<fs::path> copy = SetAside(kBatchList, list);
+void SetAsideList(std::string_view why) {
+  const std::optional<std::string> copy = SetAside(kBatchList, kBatchList);
   if (!copy) throw std::runtime_error(fmt::format("the list {} cannot be set aside", why));
-  Log::Warning("存档批次清单{}，已另存为 {}", why, copy->string());
+  Log::Warning("存档批次清单{}，已另存为 {}", why, Saves().PathOf(*copy));
   TellPlayer(fmt::format("存档批次清单 {} {}，\n已将它移为 {}，\n各存档保持原样。\n（位于 {}）", kBatchList,
-                         why.substr(0, why.find("（")), copy->filename().string(), FolderPath().string()));
+                         why.substr(0, why.find("（")), *copy, Folder()));
 }
 
 /// The records named by the list, each once. A line that is not a record's name is no file of the game's:
@@ -212,20 +169,20 @@ std::vector<std::string> ReadList(std::string_view text) {
 /// temporary that is not a file is set aside, and its record stays as it was.
 void RenameListed(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    const fs::path temporary = TemporaryOf(name);
+    const std::string temporary = TemporaryOf(name);
     const fs::file_type type = TypeAt(temporary);
     if (type == fs::file_type::not_found) continue;
     if (type != fs::file_type::regular) {
       MoveOutOfTheWay(FileOf(name), temporary, type, fmt::format("{} 存档保持原样。", name));
       continue;
     }
-    if (const fs::file_type record = TypeAt(PathOf(name));
+    if (const fs::file_type record = TypeAt(FileOf(name));
         record != fs::file_type::regular && record != fs::file_type::not_found &&
-        !MoveOutOfTheWay(FileOf(name), PathOf(name), record, "存档照常保存。")) {
+        !MoveOutOfTheWay(FileOf(name), FileOf(name), record, "存档照常保存。")) {
       continue;
     }
-    fs::rename(temporary, PathOf(name));
-    Probe(Step::Renamed, PathOf(name));
+    RequireSuccess(Saves().Rename(temporary, FileOf(name)));
+    Probe(Step::Renamed, FileOf(name));
   }
   SyncFolder();
 }
@@ -233,28 +190,26 @@ void RenameListed(const std::vector<std::string>& names) {
 /// Finishes a batch whose list was published and left; a list that is not one is set aside. A list that
 /// names no record finishes nothing: it is removed, and `isNamingNothing` set.
 void FinishPublishedBatch(bool& isNamingNothing) {
-  const fs::path list = FolderPath() / kBatchList;
-  const fs::file_type type = TypeAt(list);
+  const fs::file_type type = TypeAt(kBatchList);
   if (type == fs::file_type::not_found) return;
   if (type != fs::file_type::regular)
-    return SetAsideList(list, fmt::format("是一个{}", AsideCopies::Describe(type)));
+    return SetAsideList(fmt::format("是一个{}", AsideCopies::Describe(type)));
   std::optional<std::string> text;
   try {
-    text = ReadText(list, LongestList());
+    text = ReadText(kBatchList, LongestList());
   } catch (const std::exception& failure) {
-    return SetAsideList(list, fmt::format("无法读取（{}）", failure.what()));
+    return SetAsideList(fmt::format("无法读取（{}）", failure.what()));
   }
-  if (!text) return SetAsideList(list, "过长");
+  if (!text) return SetAsideList("过长");
   // The game writes a list whole before it publishes it: one cut short is no list of its own.
-  if (!text->empty() && !text->ends_with('\n')) return SetAsideList(list, "不完整");
+  if (!text->empty() && !text->ends_with('\n')) return SetAsideList("不完整");
   const std::vector<std::string> names = ReadList(*text);
   RenameListed(names);
-  std::error_code left;
-  if (!fs::remove(list, left) || left) {
+  if (const std::error_code left = Saves().Remove(kBatchList)) {
     // Every record is in place: only the list is in the way of the next batch.
-    SetAsideList(list, fmt::format("无法删除（{}）", left.message()));
+    SetAsideList(fmt::format("无法删除（{}）", left.message()));
   }
-  Probe(Step::RemovedList, list);
+  Probe(Step::RemovedList, std::string(kBatchList));
   isNamingNothing = names.empty();
   if (!isNamingNothing) Log::Warning("上次中断的存档已补写完成");
 }
@@ -277,8 +232,7 @@ bool IsTemporary(const std::string& file) {
 
 /// Ends what a kill interrupted: a published batch is finished, and every other temporary is dropped.
 void FinishInterruptedWork() {
-  std::error_code error;
-  if (!fs::is_directory(FolderPath(), error)) return;
+  if (!Saves().IsOpen()) return;
   bool isListNamingNothing = false;
   try {
     FinishPublishedBatch(isListNamingNothing);
@@ -288,14 +242,14 @@ void FinishInterruptedWork() {
   }
   std::string dropped;
   std::string stuck;
-  for (const fs::directory_entry& entry : fs::directory_iterator(FolderPath(), error)) {
-    const std::string file = entry.path().filename().string();
+  std::error_code unlisted;
+  for (const std::string& file : Saves().Names(unlisted)) {
     // A link is dropped itself; a folder of that name waits for its record's next write, which moves it.
-    if (!IsTemporary(file) || TypeAt(entry.path()) == fs::file_type::directory) continue;
-    std::error_code left;
-    fs::remove(entry.path(), left);
-    (left ? stuck : dropped) += fmt::format(" {}", file);
+    if (!IsTemporary(file) || TypeAt(file) == fs::file_type::directory) continue;
+    (Saves().Remove(file) ? stuck : dropped) += fmt::format(" {}", file);
   }
+  // Harmless: the next write of each record clears its place first.
+  if (unlisted) Log::Info("存档文件夹无法列出，留下的临时文件待各存档下次写入时清除:{}", unlisted.message());
   // A warning, so that the log file tells a player who misses the last moments of play why.
   if (isListNamingNothing) {
     LogListNamingNothing(dropped);
@@ -318,76 +272,28 @@ std::string Cause(const std::error_code& cause) {
     case EISDIR:
     case ELOOP: return "存档位置被其他文件占用";
     case EWOULDBLOCK: return "另一个游戏正在使用存档";
+    case ENOLCK: return "所在磁盘不支持文件锁";
+    case ENOENT: return "存档文件夹已不存在";
     default: return "磁盘读写出错";
   }
 }
 
-/// Locks the lock file of earlier versions, where the folder has one, so that a copy of such a version and
-/// this one keep each other out. It is only opened for reading, never made, and never followed: a link,
-/// a folder or a pipe in its place is no lock of theirs. True when one of them holds it.
-bool IsHeldByAnEarlierVersion(State& state) {
-  const fs::path path = FolderPath() / kEarlierLockFile;
-  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (file == -1) return false;
-  struct stat status {};
-  if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
-    if (flock(file, LOCK_EX | LOCK_NB) == 0) {
-      state.earlierLock = file;
-      return false;
-    }
-    if (errno == EWOULDBLOCK) {
-      close(file);
-      return true;
-    }
-  }
-  close(file);
-  return false;
-}
-
-/// Takes the lock on the folder itself, which the system drops with the process. No entry of the folder
-/// holds it, so a lock file deleted, replaced or made read-only cannot open the door to a second copy. Only
-/// another holder keeps this run out: a folder that takes no lock is still used, and the player is told.
-void TakeLock(State& state) {
-  if (state.folderLock != -1 || state.isLockedOut) return;
-  std::error_code error;
-  fs::create_directories(FolderPath(), error);
-  const int folder = open(FolderPath().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder != -1 && flock(folder, LOCK_EX | LOCK_NB) == 0) {
-    state.folderLock = folder;
-    state.unlockedCause = 0;
-    state.isLockedOut = IsHeldByAnEarlierVersion(state);
-  } else {
-    const int cause = errno;
-    if (folder != -1) close(folder);
-    state.isLockedOut = cause == EWOULDBLOCK;
-    // Without a folder there is nothing to lock, nor to save: a failed save tells of that.
-    const bool isFolder = cause != ENOENT && cause != ENOTDIR;
-    if (!state.isLockedOut && isFolder && !state.isToldUnlocked) state.unlockedCause = cause;
-  }
-  if (!state.isLockedOut) return;
-  Release(state.folderLock);
-  Release(state.earlierLock);
-  Log::Notice("另一个游戏正在使用存档文件夹 {}", FolderPath().string());
-}
-
 /// Tells, once a run, that it uses the folder without a lock: the log file is open by then to keep it.
 void TellIfUnlocked(State& state) {
-  if (state.unlockedCause == 0) return;
-  const int cause = std::exchange(state.unlockedCause, 0);
-  state.isToldUnlocked = true;
+  const int cause = Saves().UnlockedCause();
+  if (cause == 0 || std::exchange(state.isToldUnlocked, true)) return;
   Log::Warning("存档文件夹无法加锁，照常使用:{}", std::strerror(cause));
   TellPlayer(
       fmt::format("存档文件夹无法加锁（{}"
                   "）。\n游戏照常保存，但请不要同时打开两个游戏，\n否则存档会互相覆盖。\n（位于 {}）",
-                  Cause(CodeOrFailure(cause)), FolderPath().string()));
+                  Cause(CodeOrFailure(cause)), Folder()));
 }
 
 State& Prepared() {
   State& state = RunLocal<State>();
   if (!state.isPrepared) {
     state.isPrepared = true;
-    TakeLock(state);
-    if (state.isLockedOut) return state;
+    if (!Saves().Claim()) return state;
     TellIfUnlocked(state);
     FinishInterruptedWork();
   }
@@ -414,19 +320,18 @@ std::string LostText(std::string_view name) {
 /// Clears the places of the record and its temporary: a leftover temporary goes, and a folder, link or other
 /// thing that is not a file is moved aside. False when something stays in the way; the player is told once.
 bool ClearPlaces(State& state, std::string_view name) {
-  std::error_code error;
-  for (const fs::path& place : {TemporaryOf(name), PathOf(name)}) {
+  for (const std::string& place : {TemporaryOf(name), FileOf(name)}) {
     const fs::file_type type = TypeAt(place);
     if (type == fs::file_type::not_found) continue;
     if (type == fs::file_type::regular) {
-      if (place == TemporaryOf(name)) fs::remove(place, error);  // what a failed batch of this run left
+      if (place == TemporaryOf(name)) (void)Saves().Remove(place);  // what a failed batch of this run left
       continue;
     }
     if (MoveOutOfTheWay(FileOf(name), place, type, "存档照常保存。")) continue;
     if (state.told.emplace(name).second) {
       TellPlayer(fmt::format(
           "存档位置被一个{}占用，且无法移开：\n{}\n这份存档无法保存，其他存档照常保存。\n请检查存档位置 {}",
-          AsideCopies::Describe(type), place.filename().string(), FolderPath().string()));
+          AsideCopies::Describe(type), place, Folder()));
     }
     return false;
   }
@@ -437,19 +342,18 @@ bool ClearPlaces(State& state, std::string_view name) {
 
 bool ClaimFolder() {
   // Only the lock: what a kill left is finished on first use, once the log file is open to hear of it.
-  State& state = RunLocal<State>();
-  TakeLock(state);
-  return !state.isLockedOut;
+  return Saves().Claim();
 }
 
 bool Exists(std::string_view name) {
   Prepared();
-  return TypeAt(PathOf(name)) != fs::file_type::not_found;
+  return TypeAt(FileOf(name)) != fs::file_type::not_found;
 }
 
 Found Read(std::string_view name, const std::function<void(std::string_view text)>& decode) {
-  if (Prepared().isLockedOut) return Found::Unreachable;
-  const fs::path path = PathOf(name);
+  Prepared();
+  if (Saves().IsLockedOut()) return Found::Unreachable;
+  const std::string path = FileOf(name);
   std::optional<std::string> text;
   const fs::file_type type = TypeAt(path);
   if (type == fs::file_type::not_found) return Found::Nothing;
@@ -473,14 +377,14 @@ Found Read(std::string_view name, const std::function<void(std::string_view text
   } catch (const std::exception& failure) {
     Log::Error("{}存档读取错误，重置该存档:{}", name, failure.what());
   }
-  const std::optional<fs::path> copy = SetAside(FileOf(name), path);
+  const std::optional<std::string> copy = SetAside(FileOf(name), path);
   if (!copy) {
     Hold(name, "无法另存原文件");
     return Found::Unreachable;
   }
-  Log::Warning("{}存档的原文件另存为 {}", name, copy->string());
+  Log::Warning("{}存档的原文件另存为 {}", name, Saves().PathOf(*copy));
   TellPlayer(fmt::format("{}.dat 读取错误，已重置。\n失去了{}。\n原文件已另存为 {}\n（位于 {}）", name,
-                         LostWith(name), copy->filename().string(), Folder()));
+                         LostWith(name), *copy, Folder()));
   return Found::Damage;
 }
 
@@ -492,15 +396,13 @@ std::error_code Write(const std::vector<Text>& batch) {
   }
   if (records.empty()) return {};
 
-  const fs::path list = FolderPath() / kBatchList;
   std::string_view current = records.front()->name;
-  std::vector<fs::path> temporaries;
+  std::vector<std::string> temporaries;
   bool isPublished = false;
   bool needsList = false;
-  TakeLock(state);
-  if (state.isLockedOut) return std::make_error_code(std::errc::resource_unavailable_try_again);
+  if (!Saves().Claim()) return std::make_error_code(std::errc::resource_unavailable_try_again);
+  TellIfUnlocked(state);
   try {
-    fs::create_directories(FolderPath());
     bool isListNamingNothing = false;
     FinishPublishedBatch(isListNamingNothing);  // one whose renames failed earlier in the run
     if (isListNamingNothing) LogListNamingNothing("");
@@ -518,20 +420,19 @@ std::error_code Write(const std::vector<Text>& batch) {
     }
     if (needsList) {
       current = kBatchList;
-      fs::path draft = list;
-      draft += kTemporary;
+      const std::string draft = fmt::format("{}{}", kBatchList, kTemporary);
       if (TypeAt(draft) != fs::file_type::not_found) SetAside(kBatchList, draft);
       temporaries.push_back(draft);
       WriteThroughToDisk(draft, names);
-      fs::rename(draft, list);
+      RequireSuccess(Saves().Rename(draft, kBatchList));
       SyncFolder();
       isPublished = true;
-      Probe(Step::PublishedList, list);
+      Probe(Step::PublishedList, std::string(kBatchList));
     }
     for (const Text* record : records) {
       current = record->name;
-      fs::rename(TemporaryOf(record->name), PathOf(record->name));
-      Probe(Step::Renamed, PathOf(record->name));
+      RequireSuccess(Saves().Rename(TemporaryOf(record->name), FileOf(record->name)));
+      Probe(Step::Renamed, FileOf(record->name));
     }
     SyncFolder();
   } catch (const std::exception& failure) {
@@ -543,26 +444,24 @@ std::error_code Write(const std::vector<Text>& batch) {
     } else {
       Log::Write(level, fmt::format("{}存档写入失败，同批{}个存档都未写入:{}", current, records.size(),
                                     failure.what()));
-      std::error_code ignored;
-      for (const fs::path& temporary : temporaries) {
-        if (TypeAt(temporary) == fs::file_type::regular) fs::remove(temporary, ignored);
+      for (const std::string& temporary : temporaries) {
+        if (TypeAt(temporary) == fs::file_type::regular) (void)Saves().Remove(temporary);
       }
     }
     return cause;
   }
   if (needsList) {
     // Every record is written: a list left behind is finished, harmlessly, by the next batch or launch.
-    try {
-      fs::remove(list);
-      Probe(Step::RemovedList, list);
-    } catch (const std::exception& failure) {
-      Log::Warning("存档已写入，批次清单未能删除:{}", failure.what());
+    if (const std::error_code left = Saves().Remove(kBatchList)) {
+      Log::Warning("存档已写入，批次清单未能删除:{}", left.message());
+    } else {
+      Probe(Step::RemovedList, std::string(kBatchList));
     }
   }
   return {};
 }
 
-std::string Folder() { return FolderPath().string(); }
+std::string Folder() { return Saves().Path(); }
 
 std::string DescribeCause(const std::error_code& cause) { return Cause(cause); }
 

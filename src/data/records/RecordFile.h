@@ -24,8 +24,7 @@
 /// The folder is the player's, and other programs touch it too, so nothing in it is trusted: a link is never
 /// followed, a folder or a link in the place of a record, a temporary or the list is set aside like a
 /// damaged file, and only the records' own names are taken from the list. One game at a time uses the
-/// folder: a run holds a lock on the folder itself, which no change to its files can lose and which the
-/// system lets go when the process ends, however it ends.
+/// folder, and every file is reached through the folder that the run holds, by its name: see `SaveFolder`.
 namespace qingya::RecordFile {
 
 /// How many set-aside copies of one record are kept; beyond that the oldest goes.
@@ -68,7 +67,7 @@ struct Text {
 /// cannot be moved aside: the player is told, and the rest of the batch is written.
 std::error_code Write(const std::vector<Text>& batch);
 
-/// Where the set-aside copies go, for telling the player.
+/// Where the set-aside copies go, for telling the player: where the folder held is now.
 std::string Folder();
 
 /// What went wrong, in the player's words.

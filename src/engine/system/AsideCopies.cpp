@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <string>
@@ -13,14 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The counters of the copies `<file>.<counter>.bad`, oldest first.
-std::vector<int> CopyCounters(const fs::path& folder, std::string_view file) {
+/// The counters of the copies `<file>.<counter>.bad` among `names`, oldest first.
+std::vector<int> CopyCounters(const std::vector<std::string>& names, std::string_view file) {
   const std::string prefix = fmt::format("{}.", file);
   constexpr std::string_view kSuffix = ".bad";
   std::vector<int> counters;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
+  for (const std::string& name : names) {
     if (!name.starts_with(prefix) || !name.ends_with(kSuffix)) continue;
     const char* first = name.data() + prefix.size();
     const char* last = name.data() + name.size() - kSuffix.size();
@@ -45,25 +44,36 @@ int NextCounter(const std::vector<int>& counters) {
   return next;
 }
 
-fs::path CopyPath(const fs::path& folder, std::string_view file, int counter) {
-  return folder / fmt::format("{}.{}.bad", file, counter);
-}
+std::string CopyName(std::string_view file, int counter) { return fmt::format("{}.{}.bad", file, counter); }
+
+/// How many numbers a copy tries before it gives up: past the copies kept, only names given by hand, or the
+/// copies of a folder that cannot be listed, are in the way.
+constexpr int kMostNumbersTried = 10'000;
 
 }  // namespace
 
-std::optional<fs::path> MoveAside(const fs::path& folder, std::string_view file, const fs::path& source,
-                                  std::error_code& error) {
-  std::vector<int> counters = CopyCounters(folder, file);
-  const fs::path copy = CopyPath(folder, file, NextCounter(counters));
-  fs::rename(source, copy, error);
-  if (error) return std::nullopt;
-  const auto excess = std::ssize(counters) + 1 - kKept;
-  std::error_code ignored;
-  for (auto oldest = counters.begin(); oldest < counters.begin() + std::max<std::ptrdiff_t>(excess, 0);
-       ++oldest) {
-    fs::remove(CopyPath(folder, file, *oldest), ignored);
+std::optional<std::string> MoveAside(const SaveFolder& folder, std::string_view file, std::string_view source,
+                                     std::error_code& error) {
+  std::error_code unlisted;
+  std::vector<int> counters = CopyCounters(folder.Names(unlisted), file);
+  for (int tried = 0; tried < kMostNumbersTried; ++tried) {
+    const int counter = NextCounter(counters);
+    const std::string copy = CopyName(file, counter);
+    error = folder.RenameOntoFree(source, copy);
+    if (error.value() == EEXIST) {
+      counters.insert(std::ranges::upper_bound(counters, counter), counter);
+      continue;
+    }
+    if (error) return std::nullopt;
+    if (unlisted) return copy;
+    const auto excess = std::ssize(counters) + 1 - kKept;
+    for (auto oldest = counters.begin(); oldest < counters.begin() + std::max<std::ptrdiff_t>(excess, 0);
+         ++oldest) {
+      (void)folder.Remove(CopyName(file, *oldest));
+    }
+    return copy;
   }
-  return copy;
+  return std::nullopt;
 }
 
 std::string_view Describe(fs::file_type type) {

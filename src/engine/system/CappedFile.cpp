@@ -8,16 +8,14 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/system/AsideCopies.h"
+#include "engine/system/SaveFolder.h"
 
 namespace qingya::CappedFile {
 namespace {
-
-namespace fs = std::filesystem;
 
 /// Closes the file when it goes.
 class Descriptor {
@@ -36,44 +34,38 @@ class Descriptor {
 
 /// What is in the file's place when it is not a file of its own, in the player's words. A second name makes
 /// a file another's too: one hard-linked from elsewhere would be appended to and cut.
-std::optional<std::string_view> Stranger(const std::string& path, const struct stat& status) {
+std::optional<std::string_view> Stranger(const SaveFolder& folder, std::string_view name,
+                                         const struct stat& status) {
   if (S_ISREG(status.st_mode)) return status.st_nlink <= 1 ? std::nullopt : std::optional("硬链接");
-  std::error_code error;
-  return AsideCopies::Describe(fs::symlink_status(path, error).type());
+  return AsideCopies::Describe(folder.TypeOf(name));
 }
 
 /// Opens the file to append to; -1 when it cannot be, or when something else is in its place.
-int OpenOwn(const std::string& path, std::optional<std::string_view>& stranger) {
-  // Not blocking, so that a pipe in the file's place cannot stall the game.
-  const int file =
-      open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+int OpenOwn(const SaveFolder& folder, std::string_view name, std::optional<std::string_view>& stranger) {
   struct stat status {};
+  const int file = folder.Open(name, O_RDWR | O_APPEND | O_CREAT, status);
   if (file == -1) {
     // A file of its own that cannot be opened (no permission, no folder) is left as it is.
-    if (lstat(path.c_str(), &status) == 0) stranger = Stranger(path, status);
+    if (folder.Stat(name, status)) stranger = Stranger(folder, name, status);
     return -1;
   }
-  if (fstat(file, &status) == 0) {
-    stranger = Stranger(path, status);
-    if (!stranger) return file;
-  }
+  stranger = Stranger(folder, name, status);
+  if (!stranger) return file;
   close(file);
   return -1;
 }
 
 /// Opens the file, moving aside first what is in its place and is not a file of its own; `note` then says so.
-int OpenMovingAside(const std::string& path, std::string& note) {
+int OpenMovingAside(const SaveFolder& folder, std::string_view name, std::string& note) {
   std::optional<std::string_view> stranger;
-  const int file = OpenOwn(path, stranger);
+  const int file = OpenOwn(folder, name, stranger);
   if (file != -1 || !stranger) return file;
-  const fs::path place(path);
   std::error_code error;
-  const std::optional<fs::path> copy =
-      AsideCopies::MoveAside(place.parent_path(), place.filename().string(), place, error);
+  const std::optional<std::string> copy = AsideCopies::MoveAside(folder, name, name, error);
   if (!copy) return -1;
-  note = AsideCopies::NoteOfSetAside(place, *stranger, *copy);
+  note = AsideCopies::NoteOfSetAside(folder.PathOf(name), *stranger, folder.PathOf(*copy));
   std::optional<std::string_view> again;
-  return OpenOwn(path, again);
+  return OpenOwn(folder, name, again);
 }
 
 /// Writes what it can; a write cut short by a signal goes on.
@@ -160,12 +152,15 @@ void KeepNewerLines(std::string& lines, std::size_t mostBytes) {
 
 }  // namespace
 
-void Backlog::Write(const std::string& path, std::string_view lines, std::size_t capBytes,
+void Backlog::Write(std::string_view name, std::string_view lines, std::size_t capBytes,
                     const FirstLine& firstLine) {
   unwritten += lines;
   KeepNewerLines(unwritten, capBytes / 4);
+  // Only into the save folder that this run holds; while it holds none, the lines wait.
+  const SaveFolder* const folder = SaveFolder::Held();
+  if (!folder) return;
   std::string note;
-  const Descriptor file(OpenMovingAside(path, note));
+  const Descriptor file(OpenMovingAside(*folder, name, note));
   // The new file's first line, which waits like any other for a disk that is full.
   if (!note.empty() && firstLine) unwritten.insert(0, firstLine(note));
   if (file.Get() == -1) return;

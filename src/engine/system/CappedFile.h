@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-/// A text file that only grows at its end and keeps its newer part, such as a log in the data folder. That
-/// folder is the player's, and other programs write there too: the file is opened without following a link,
-/// and only a regular file with no other name is written. Anything else in its place (a link, a hard link to
-/// a file elsewhere, a folder, a pipe) is moved aside whole as `<file>.<n>.bad`, and a new file begins with
-/// a line that says so.
+/// A text file that only grows at its end and keeps its newer part, such as a log in the save folder that the
+/// run holds, and only there: a run that holds none writes nothing. That folder is the player's, and other
+/// programs write there too: the file is opened without following a link, and only a regular file with no
+/// other name is written. Anything else in its place (a link, a hard link to a file elsewhere, a folder, a
+/// pipe) is moved aside whole as `<file>.<n>.bad`, and a new file begins with a line that says so.
 namespace qingya::CappedFile {
 
 /// The first line of a new file that takes the place of one set aside, in the file's own form, given what
@@ -24,9 +24,9 @@ using FirstLine = std::function<std::string(const std::string& note)>;
 /// that cannot be written at all keeps the lines waiting, the first line of one set aside among them.
 class Backlog {
  public:
-  /// Writes `lines`, whole lines, after whatever still waits, making the file when it is missing.
-  void Write(const std::string& path, std::string_view lines, std::size_t capBytes,
-             const FirstLine& firstLine);
+  /// Writes `lines`, whole lines, after whatever still waits to the file `name` of the save folder that the
+  /// run holds, making the file when it is missing. While the run holds no folder they wait.
+  void Write(std::string_view name, std::string_view lines, std::size_t capBytes, const FirstLine& firstLine);
 
  private:
   std::string unwritten;

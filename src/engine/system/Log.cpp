@@ -15,7 +15,8 @@ bool isPrinting = false;
 Listener currentListener;
 
 struct LogFile {
-  std::string path;
+  /// The file's name in the save folder that the run holds.
+  std::string name;
   std::size_t capBytes = 0;
   /// A line said again and again (a save that keeps failing) is written once, so that it cannot push out
   /// what came before it.
@@ -42,9 +43,9 @@ std::string TimedLine(Level level, std::string_view line) {
 }
 
 void AppendToFile(Level level, const std::string& line) {
-  if (logFile.path.empty() || level == Level::Info || line == logFile.lastLine) return;
+  if (logFile.name.empty() || level == Level::Info || line == logFile.lastLine) return;
   logFile.lastLine = line;
-  logFile.unwritten.Write(logFile.path, TimedLine(level, line), logFile.capBytes,
+  logFile.unwritten.Write(logFile.name, TimedLine(level, line), logFile.capBytes,
                           [](const std::string& note) { return TimedLine(Level::Warning, note); });
 }
 
@@ -93,6 +94,6 @@ void SetEnabled(bool isEnabled) { isPrinting = isEnabled; }
 
 void SetListener(Listener listener) { currentListener = std::move(listener); }
 
-void SetFile(std::string path, std::size_t capBytes) { logFile = {std::move(path), capBytes, {}, {}}; }
+void SetFile(std::string name, std::size_t capBytes) { logFile = {std::move(name), capBytes, {}, {}}; }
 
 }  // namespace qingya::Log

@@ -21,10 +21,11 @@ void Write(Level level, const std::string& line);
 void SetEnabled(bool isEnabled);
 void SetListener(Listener listener);
 
-/// Appends notices, warnings and errors to this file, with the time, for a player to send. Past `capBytes`
-/// the older half is dropped. An empty path stops it; a file that cannot be written, a link or anything but a
-/// regular file is skipped quietly.
-void SetFile(std::string path, std::size_t capBytes = std::size_t{256} * 1024);
+/// Appends notices, warnings and errors, with the time, to the file of this name in the save folder that the
+/// run holds, for a player to send; while the run holds none they wait. Past `capBytes` the older half is
+/// dropped. An empty name stops it; a file that cannot be written, a link or anything but a regular file is
+/// skipped quietly.
+void SetFile(std::string name, std::size_t capBytes = std::size_t{256} * 1024);
 
 /// `text` with each backslash and control character (a line break, a carriage return, a NUL, an escape)
 /// written as `\\` or `\xNN`, byte by byte, so that a text from outside the game (a file of the player's

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/system/Application.h"
 #include "engine/system/CappedFile.h"
 #include "engine/system/Log.h"
+#include "engine/system/SaveFolder.h"
 #include "engine/system/Time.h"
 
 namespace qingya {
@@ -31,7 +31,9 @@ std::string Pair(std::string_view key, std::string_view value) {
 }  // namespace
 
 void LocalAnalytics::Append(const std::string& entry) {
-  unwritten.Write(Application::Instance().DataFolder() + "/analytics.log", Line(entry), kMostBytes,
+  // Only into the folder that this run holds: a copy of the game started beside another writes nothing.
+  SaveFolder::OfRun().Claim();
+  unwritten.Write("analytics.log", Line(entry), kMostBytes,
                   [](const std::string& note) { return Line("set_aside " + Pair("note", note)); });
 }
 

@@ -9,9 +9,9 @@
 namespace qingya {
 
 /// The analytics of the offline game: a line `<seconds> <event> <property>=<value>` for each event in
-/// `analytics.log` in the data folder, the value in quotes when it is not one plain word. A full file loses
-/// its older half. Lines that the disk did not take wait for the next event, and go in whole. Nothing leaves
-/// the machine.
+/// `analytics.log` in the save folder that the run holds, the value in quotes when it is not one plain word.
+/// A full file loses its older half. Lines that the disk did not take wait for the next event, and go in
+/// whole. Nothing leaves the machine.
 class LocalAnalytics : public AnalyticsService {
  public:
   static constexpr std::size_t kMostBytes = std::size_t{128} * 1024;

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,11 @@
 #include "data/records/RecordNames.h"
 #include "data/records/RecordTest.h"
 #include "engine/system/Application.h"
+#include "engine/system/Log.h"
+#include "engine/system/SaveFolder.h"
 #include "engine/system/Time.h"
 #include "meta/GiftCodes.h"
+#include "platform/local/LocalAnalytics.h"
 #include "support/AllRecords.h"
 #include "support/CutShort.h"
 #include "support/TemporaryFolder.h"
@@ -44,10 +48,12 @@ class Saving : public RecordTest {
     RecordHooks::Instance().SetTellPlayer([this](const std::string& text) { notices.push_back(text); });
   }
 
-  /// The folder's entries.
+  /// The folder's entries, but for the lock file that a run makes where it is missing.
   std::vector<std::string> FilesOnDisk() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dataFolder)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dataFolder)) {
+      if (entry.path().filename() != SaveFolder::kLockFile) names.push_back(entry.path().filename());
+    }
     std::ranges::sort(names);
     return names;
   }
@@ -920,6 +926,19 @@ TEST_F(Saving, ACopyOfAnEarlierVersionAndThisOneKeepEachOtherOut) {
   EXPECT_TRUE(RecordFile::ClaimFolder());
   EXPECT_EQ(StartAnotherCopy(&LockAsAnEarlierVersion), -1);
   EXPECT_EQ(ReadFile("qingya.lock"), "") << "which is only ever read";
+
+  Relaunch();
+  const std::string outside = MakeTemporaryFolder() + "/victim";
+  fs::remove(PathOf("qingya.lock"));
+  fs::create_symlink(outside, PathOf("qingya.lock"));
+  EXPECT_TRUE(RecordFile::ClaimFolder());
+  EXPECT_FALSE(fs::exists(outside)) << "a link in its place is never followed";
+  Relaunch();
+  fs::remove(PathOf("qingya.lock"));
+  EXPECT_TRUE(RecordFile::ClaimFolder());
+  EXPECT_EQ(fs::symlink_status(PathOf("qingya.lock")).type(), fs::file_type::regular);
+  EXPECT_EQ(StartAnotherCopy(&LockAsAnEarlierVersion), -1) << "made where it was missing, it keeps one out";
+  fs::remove_all(fs::path(outside).parent_path());
 }
 
 TEST_F(Saving, AFailureThatGivesNoCauseIsAFailureOfTheDisk) {
@@ -975,5 +994,116 @@ TEST_F(Saving, AReadOrAWriteCutShortWithoutACauseIsAFailureOfTheDisk) {
   }
 }
 
+/// A copy of the game started afresh at the data folder's path, with nothing of this run's.
+bool ClaimAsAFreshCopy() {
+  static SaveFolder fresh;
+  return fresh.Claim();
+}
+
+TEST_F(Saving, AFolderMovedWhileTheGameRunsTakesItsSavesAndLogsAlongAndNothingLandsInACopyStartedInItsPlace) {
+  Log::SetFile("qingya.log");
+  LocalAnalytics analytics;
+  AddCrystals(75);
+  SaveManager::Save();
+  const std::string moved = dataFolder + "-moved";
+  fs::rename(dataFolder, moved);
+  const pid_t other = StartAnotherCopy(&ClaimAsAFreshCopy);
+  ASSERT_NE(other, -1);
+  const auto before = Contents();
+  EXPECT_THAT(before, IsEmpty()) << "the second copy made a folder of its own at the old place";
+
+  notices.clear();
+  AddCrystals(5);
+  GiftCodeDataManager::AddCode("moved");
+  GameDataManager::AddAge(1);
+  SaveManager::Save();
+  Log::Warning("搬走之后的一行");
+  analytics.Track("lv", "lv", "moved");
+  std::ofstream(moved + "/HistoryData.dat") << "damaged after the move";
+  HistoryDataManager::SaveLastDay();
+  EXPECT_TRUE(TakeError("HistoryData存档读取错误"));
+  SaveManager::Save();
+  Log::SetFile("");
+
+  EXPECT_EQ(Contents(), before) << "nothing of the first copy is in the second's folder";
+  const auto inMoved = [&moved](const std::string& file) { return TextOf(moved + "/" + file); };
+  EXPECT_EQ(RecordCodec<PlayerData>::Decode(inMoved("PlayerData.dat")).Atma, 80);
+  EXPECT_THAT(inMoved("GiftGode.dat"), HasSubstr("moved"));
+  EXPECT_THAT(inMoved("GameData.dat"), HasSubstr("\"age\":1"));
+  EXPECT_THAT(inMoved("qingya.log"), HasSubstr("warning: 搬走之后的一行\n"));
+  EXPECT_THAT(inMoved("analytics.log"), HasSubstr("lv lv=moved\n"));
+  EXPECT_EQ(inMoved("HistoryData.dat.1.bad"), "damaged after the move");
+  EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("HistoryData.dat.1.bad"), HasSubstr(moved))))
+      << "told only of the damage, and where the folder is now";
+  StopCopy(other);
+  fs::remove_all(moved);
+}
+
+TEST_F(Saving, AFolderDeletedWhileTheGameRunsIsNotMadeAgainAndThePlayerIsToldOnceThatSavingFails) {
+  AddCrystals(1);
+  SaveManager::Save();
+  fs::remove_all(dataFolder);
+  notices.clear();
+  for (int batch = 0; batch < 3; ++batch) {
+    AddCrystals(1);
+    Wait(3.1f);
+  }
+  EXPECT_TRUE(TakeError("存档写入失败"));
+  EXPECT_THAT(notices,
+              ElementsAre(AllOf(HasSubstr("存档保存失败：存档文件夹已不存在"), HasSubstr(dataFolder))));
+  EXPECT_FALSE(fs::exists(dataFolder)) << "where another copy may have started since";
+}
+
+TEST_F(Saving, AFolderThatTakesNoLockIsUsedAndThePlayerIsToldWhyOnce) {
+  Relaunch();
+  SaveFolder::OfRun().RefuseLocks(ENOLCK);
+  notices.clear();
+  AddCrystals(2);
+  SaveManager::Save();
+  AddCrystals(1);
+  SaveManager::Save();
+  EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("存档文件夹无法加锁（所在磁盘不支持文件锁）"),
+                                         HasSubstr("游戏照常保存"))));
+  EXPECT_EQ(CrystalsOnDisk(), 3);
+}
+
+TEST_F(Saving, ThreeLaunchesInAFolderThatCanBeWrittenButNotListedKeepEveryDamagedCopyAndSave) {
+  // As a player would: the superuser lists any folder, so the launches run as nobody in a child process.
+  constexpr uid_t kNobody = 65534;
+  constexpr int kNoticesUntrue = 3;
+  constexpr int kCannotDrop = 4;
+  Relaunch();
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(dataFolder.c_str(), kNobody, kNobody), 0);
+  }
+  fs::permissions(dataFolder, fs::perms::owner_write | fs::perms::owner_exec);
+  const pid_t player = fork();
+  ASSERT_NE(player, -1);
+  if (player == 0) {
+    alarm(30);
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(kCannotDrop);
+    prctl(PR_SET_DUMPABLE, 1);
+    for (int launch = 1; launch <= 3; ++launch) {
+      Relaunch();
+      WriteFile("HistoryData.dat", fmt::format("damage {}", launch));
+      notices.clear();
+      HistoryDataManager::SaveLastDay();
+      AddCrystals(1);
+      SaveManager::Save();
+      const bool isToldTruly =
+          notices.size() == 1 && notices[0].find("读取错误，已重置") != std::string::npos;
+      if (!isToldTruly) _exit(kNoticesUntrue);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(player, &status, 0);
+  fs::permissions(dataFolder, fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "told only of the damage, each time";
+  for (int copy = 1; copy <= 3; ++copy)
+    EXPECT_EQ(ReadFile(fmt::format("HistoryData.dat.{}.bad", copy)), fmt::format("damage {}", copy));
+  EXPECT_EQ(CrystalsOnDisk(), 3) << "every batch is saved";
+}
 }  // namespace
 }  // namespace qingya

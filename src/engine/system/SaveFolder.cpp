@@ -1,0 +1,224 @@
+#include "engine/system/SaveFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/system/Application.h"
+#include "engine/system/Log.h"
+#include "engine/system/RunLocal.h"
+
+namespace qingya {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The run's folder while it exists, so that `Held` can answer without making one.
+SaveFolder*& Current() {
+  static SaveFolder* current = nullptr;
+  return current;
+}
+
+/// Only a name of the folder's own is reached: a path would leave the folder that is held.
+bool IsOwnName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
+std::error_code CodeOf(int cause) { return {cause, std::generic_category()}; }
+
+std::error_code LastError(bool succeeded) { return succeeded ? std::error_code() : CodeOf(errno); }
+
+fs::file_type TypeOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return fs::file_type::regular;
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISLNK(mode)) return fs::file_type::symlink;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  return fs::file_type::unknown;
+}
+
+}  // namespace
+
+SaveFolder::~SaveFolder() {
+  if (Current() == this) Current() = nullptr;
+  Release();
+}
+
+SaveFolder& SaveFolder::OfRun() {
+  SaveFolder& run = RunLocal<SaveFolder>();
+  Current() = &run;
+  return run;
+}
+
+SaveFolder* SaveFolder::Held() {
+  SaveFolder* const run = Current();
+  return run && run->IsOpen() ? run : nullptr;
+}
+
+bool SaveFolder::Claim() {
+  if (isLockedOut) return false;
+  if (folder == -1) {
+    path = Application::Instance().DataFolder();
+    std::error_code ignored;
+    fs::create_directories(path, ignored);
+    folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    isReadable = folder != -1;
+    // A folder that can be written but not listed still takes the game's files by their names.
+    if (folder == -1 && errno == EACCES) folder = open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Without a folder there is nothing to lock, nor to save: a failed save tells of that.
+    openCause = folder == -1 ? errno : 0;
+    if (folder == -1) return true;
+  }
+  if (!IsLocked()) TakeLocks();
+  if (!isLockedOut) return true;
+  Release();
+  Log::Notice("另一个游戏正在使用存档文件夹 {}", path);
+  return false;
+}
+
+int SaveFolder::Lock(int descriptor) const {
+  if (refusedLock != 0) return refusedLock;
+  return flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+void SaveFolder::TakeLocks() {
+  // Only a folder opened for reading takes a lock.
+  const int folderCause = isReadable ? Lock(folder) : EBADF;
+  isFolderLocked = folderCause == 0;
+  isLockedOut = folderCause == EWOULDBLOCK;
+  if (isLockedOut || lockFile != -1) return;
+  // Made where missing, so that an earlier version started later keeps out too; a link, a folder or a pipe
+  // in its place is no lock of anyone's, and is left as it is.
+  struct stat status {};
+  const int file = Open(kLockFile, O_RDONLY | O_CREAT, status);
+  const int fileCause = file == -1 ? errno : Lock(file);
+  if (fileCause == 0) {
+    lockFile = file;
+  } else if (file != -1) {
+    close(file);
+  }
+  isLockedOut = fileCause == EWOULDBLOCK;
+  unlockedCause = isReadable ? folderCause : fileCause;
+}
+
+int SaveFolder::MissingCause() const { return openCause != 0 ? openCause : ENOENT; }
+
+void SaveFolder::Release() {
+  for (int* descriptor : {&folder, &lockFile}) {
+    if (*descriptor != -1) close(*descriptor);
+    *descriptor = -1;
+  }
+  isFolderLocked = false;
+}
+
+std::string SaveFolder::Path() const {
+  if (path.empty()) return Application::Instance().DataFolder();
+  struct stat held {};
+  struct stat named {};
+  const bool isMoved =
+      folder != -1 && fstat(folder, &held) == 0 && held.st_nlink > 0 &&
+      (stat(path.c_str(), &named) != 0 || named.st_ino != held.st_ino || named.st_dev != held.st_dev);
+  if (!isMoved) return path;
+  std::error_code error;
+  const fs::path now = fs::read_symlink(fmt::format("/proc/self/fd/{}", folder), error);
+  return error ? path : now.string();
+}
+
+std::string SaveFolder::PathOf(std::string_view name) const { return (fs::path(Path()) / name).string(); }
+
+bool SaveFolder::Stat(std::string_view name, struct stat& status) const {
+  if (folder == -1 || !IsOwnName(name)) {
+    errno = folder == -1 ? ENOENT : EINVAL;
+    return false;
+  }
+  return fstatat(folder, std::string(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+fs::file_type SaveFolder::TypeOf(std::string_view name) const {
+  struct stat status {};
+  if (Stat(name, status)) return TypeOfMode(status.st_mode);
+  return errno == ENOENT || errno == ENOTDIR ? fs::file_type::not_found : fs::file_type::none;
+}
+
+int SaveFolder::Open(std::string_view name, int flags, struct stat& status) const {
+  if (folder == -1 || !IsOwnName(name)) {
+    errno = folder == -1 ? MissingCause() : EINVAL;
+    return -1;
+  }
+  // Not blocking, so that a pipe in the file's place cannot stall the game.
+  const int file =
+      openat(folder, std::string(name).c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (file == -1) return -1;
+  const bool isStated = fstat(file, &status) == 0;
+  if (isStated && S_ISREG(status.st_mode)) return file;
+  const int cause = !isStated ? errno : S_ISDIR(status.st_mode) ? EISDIR : ELOOP;
+  close(file);
+  errno = cause;
+  return -1;
+}
+
+std::error_code SaveFolder::Rename(std::string_view from, std::string_view to) const {
+  if (folder == -1) return CodeOf(MissingCause());
+  if (!IsOwnName(from) || !IsOwnName(to)) return CodeOf(EINVAL);
+  return LastError(renameat(folder, std::string(from).c_str(), folder, std::string(to).c_str()) == 0);
+}
+
+std::error_code SaveFolder::RenameOntoFree(std::string_view from, std::string_view to) const {
+  if (folder == -1) return CodeOf(MissingCause());
+  if (!IsOwnName(from) || !IsOwnName(to)) return CodeOf(EINVAL);
+  const std::string source(from);
+  const std::string target(to);
+  if (renameat2(folder, source.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0) return {};
+  // A filesystem that cannot rename so is asked first whether the name is free.
+  if (errno != EINVAL) return CodeOf(errno);
+  if (TypeOf(to) != fs::file_type::not_found) return CodeOf(EEXIST);
+  return Rename(from, to);
+}
+
+std::error_code SaveFolder::Remove(std::string_view name) const {
+  if (folder == -1) return CodeOf(MissingCause());
+  if (!IsOwnName(name)) return CodeOf(EINVAL);
+  const std::string file(name);
+  if (unlinkat(folder, file.c_str(), 0) == 0) return {};
+  if (errno != EISDIR) return CodeOf(errno);
+  return LastError(unlinkat(folder, file.c_str(), AT_REMOVEDIR) == 0);
+}
+
+std::vector<std::string> SaveFolder::Names(std::error_code& error) const {
+  error = folder == -1 ? CodeOf(MissingCause()) : std::error_code();
+  if (folder == -1) return {};
+  // An opening of its own, which the listing reads through and closes.
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* const entries = listed == -1 ? nullptr : fdopendir(listed);
+  if (!entries) {
+    error = CodeOf(errno);
+    if (listed != -1) close(listed);
+    return {};
+  }
+  std::vector<std::string> names;
+  errno = 0;
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  if (errno != 0) error = CodeOf(errno);
+  closedir(entries);
+  return names;
+}
+
+std::error_code SaveFolder::Sync() const {
+  if (folder == -1) return CodeOf(MissingCause());
+  if (isReadable) return LastError(fsync(folder) == 0);
+  // A folder that cannot be read cannot be synced by itself; its whole disk is, through the lock file.
+  if (lockFile != -1) return LastError(syncfs(lockFile) == 0);
+  return CodeOf(EACCES);
+}
+
+}  // namespace qingya
