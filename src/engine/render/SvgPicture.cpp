@@ -49,6 +49,14 @@ std::size_t ReadStartTag(std::string_view text, std::size_t start, std::vector<A
 
 std::string_view Unquoted(std::string_view quoted) { return quoted.substr(1, quoted.size() - 2); }
 
+/// SDL_image's surfaces share one pixel format, which SDL frees with the last of them, behind a lock that
+/// ThreadSanitizer cannot see into. One kept for the program's life means that no worker ever frees what
+/// another made, nor makes it again.
+void KeepSurfaceFormat() {
+  static SDL_PixelFormat* const kept = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+  (void)kept;
+}
+
 }  // namespace
 
 SvgPicture::SvgPicture(std::string svgText, Vec2 pictureSize)
@@ -120,6 +128,7 @@ std::optional<Bitmap> SvgPicture::DrawBand(float pixelsPerUnit, RowBand band) co
   const bool isWhole = band.top == 0 && band.bottom == height;
   const std::string banded = isWhole ? std::string() : BandText(ScaleAt(pixelsPerUnit), band);
   const std::string& source = isWhole ? text : banded;
+  KeepSurfaceFormat();
   SDL_RWops* const stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
   const int pixels = LongerSidePixels(pixelsPerUnit);
   // Whole, the picture is sized by its longer side; a band by its width, which is then the longer side's.
