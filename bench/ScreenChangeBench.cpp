@@ -98,8 +98,9 @@ class Game {
   bool Settle(bool (*hasArrived)()) {
     std::optional<SteadyClock::time_point> arrival;
     return RunUntil([&](SteadyClock::time_point start, SteadyClock::duration) {
-      if (!arrival && hasArrived() && window.IsLastFrameWhole() && !UIManager::IsLoading() &&
-          !UIManager::IsShown<UISwitch>()) {
+      // A window that has drawn nothing yet has nothing left to draw whole.
+      const bool isDrawn = window.FramesShown() == 0 || window.IsLastFrameWhole();
+      if (!arrival && hasArrived() && isDrawn && !UIManager::IsLoading() && !UIManager::IsShown<UISwitch>()) {
         arrival = start;
       }
       return arrival && start - *arrival >= kSettling;

@@ -1,7 +1,10 @@
 // The game as its program launches it, up to the first frame that shows the loading screen whole.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Window.h"
@@ -13,8 +16,12 @@
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 /// Far more than a launch takes; one that never shows its loading screen fails.
-constexpr int kMostFrames = 600;
+constexpr SteadyClock::duration kLongestWait = std::chrono::seconds(10);
+constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+constexpr float kLongestStep = 0.1f;
 
 }  // namespace
 
@@ -24,9 +31,16 @@ int main() {
   Application::Instance().SetDataFolder(MakeTemporaryFolder());
   Window window(engine, "青崖岁录");
   Main::Launch();
-  int frames = 0;
-  for (; frames < kMostFrames && !(UIManager::IsShown<UILoad>() && window.IsLastFrameWhole()); ++frames)
-    window.RunFrame(1.f / 60);
+  // Frames paced as the game's own loop paces them, so that the workers draw while the game thread waits.
+  bool isWhole = false;
+  auto last = SteadyClock::now();
+  for (const auto limit = last + kLongestWait; !isWhole && SteadyClock::now() < limit;) {
+    const auto start = SteadyClock::now();
+    window.RunFrame(
+        std::min(std::chrono::duration<float>(start - std::exchange(last, start)).count(), kLongestStep));
+    isWhole = UIManager::IsShown<UILoad>() && window.IsLastFrameWhole();
+    if (!isWhole) std::this_thread::sleep_until(start + kFrameTime);
+  }
   std::filesystem::remove_all(Application::Instance().DataFolder());
-  std::_Exit(frames < kMostFrames ? EXIT_SUCCESS : EXIT_FAILURE);
+  std::_Exit(isWhole ? EXIT_SUCCESS : EXIT_FAILURE);
 }
