@@ -2,6 +2,7 @@
 
 #include "engine/Window.h"
 #include "engine/render/SpriteRasteriser.h"
+#include "engine/text/GlyphAtlas.h"
 #include "framework/Panels.h"
 #include "support/LayoutTest.h"
 #include "support/WorkerGate.h"
@@ -101,6 +102,18 @@ TEST_F(SpriteFrames, AFrameThatMeetsAnUnmadeSpriteGoesOnWithoutIt) {
     window.RunFrame(kFrameSeconds);
   }
   EXPECT_TRUE(window.IsLastFrameWhole());
+}
+
+// A window made smaller, then as large again, draws its text from the glyphs it has.
+TEST_F(SpriteWork, TheGlyphAtlasOnlyGrows) {
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  atlas.SuitTo(1);
+  const int generation = atlas.Generation();
+  const GlyphAtlas::Glyph glyph = atlas.Get(U'青', 40, false);
+  atlas.SuitTo(0.5f);
+  atlas.SuitTo(1);
+  EXPECT_EQ(atlas.Generation(), generation);
+  EXPECT_EQ(atlas.Get(U'青', 40, false).uv, glyph.uv);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(WorkerPool, TheLargestWaitingJobGoesFirst) {
   EXPECT_THAT(order, testing::ElementsAre(50, 20, 5));
 }
 
-// Each band is read and flattened on its own, so an edge may fall a hair otherwise than in the whole: a few
-// pixels along curves by a few levels. A band out of place would differ along whole rows.
+// Each band is read, flattened and stepped down from its own top, so an edge may fall a hair otherwise than
+// in the whole: a few pixels along curves by a few levels. A band out of place would differ along whole rows.
 TEST(SvgPictures, APictureMadeInBandsMatchesOneMadeWhole) {
   constexpr int kMostLevels = 12;
   constexpr double kMostSharePerBand = 0.002;

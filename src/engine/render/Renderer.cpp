@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/render/SpriteRasteriser.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -8,6 +11,8 @@ namespace {
 
 constexpr std::size_t kTextureBudget = 20 << 20;
 constexpr Rgba kLetterbox{20, 22, 38};
+/// What a texture whose every pixel is opaque carries as its user data.
+constexpr char kOpaqueMark = 0;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
@@ -56,12 +61,43 @@ void Renderer::Present(const DrawList& list) {
     if (batch.paint.sprite && !texture) continue;
     const auto [lowest, highest] = std::ranges::minmax(indices);
     for (int& index : indices) index -= lowest;
+    if (texture) {
+      // An opaque picture drawn at full strength hides what is under it: drawn without blending, which saves
+      // a software driver reading every pixel that it covers.
+      const auto vertices = std::span(list.mesh.vertices).subspan(lowest, highest - lowest + 1);
+      const bool isCover =
+          SDL_GetTextureUserData(texture) == &kOpaqueMark &&
+          std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+      SDL_SetTextureBlendMode(texture, isCover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderGeometry(target, texture, reinterpret_cast<const SDL_Vertex*>(&list.mesh.vertices[lowest]),
                        highest - lowest + 1, indices.data(), batch.indexCount);
   }
   SDL_RenderPresent(target);
   EvictUnused();
   SpriteRasteriser::Instance().EndFrame();
+}
+
+void Renderer::WarmUp() {
+  SyncGlyphs();
+  DrawSpeck(nullptr);
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
+    SDL_SetTextureBlendMode(glyphs.get(), mode);
+    DrawSpeck(glyphs.get());
+  }
+  SDL_RenderFlush(renderer.get());
+}
+
+// A triangle too small to cover a pixel, clipped as a batch is.
+void Renderer::DrawSpeck(SDL_Texture* texture) {
+  constexpr float kSpeck = 0.01f;
+  const SDL_Vertex speck[] = {{{0, 0}, {255, 255, 255, 0}, {0, 0}},
+                              {{kSpeck, 0}, {255, 255, 255, 0}, {1, 0}},
+                              {{0, kSpeck}, {255, 255, 255, 0}, {0, 1}}};
+  const SDL_Rect clip{0, 0, 1, 1};
+  SDL_RenderSetClipRect(renderer.get(), &clip);
+  SDL_RenderGeometry(renderer.get(), texture, speck, 3, nullptr, 0);
+  SDL_RenderSetClipRect(renderer.get(), nullptr);
 }
 
 void Renderer::DropTextures() {
@@ -71,23 +107,31 @@ void Renderer::DropTextures() {
   glyphGeneration = -1;
 }
 
-Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
+Renderer::Texture Renderer::MakeTexture(const Bitmap& bitmap) {
   Texture texture(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                     bitmap.width, bitmap.height),
                   SDL_DestroyTexture);
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
-                    static_cast<int>(bitmap.width * sizeof(Rgba)));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
+  Texture texture = MakeTexture(bitmap);
+  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
+                    static_cast<int>(bitmap.width * sizeof(Rgba)));
+  if (std::ranges::all_of(bitmap.pixels, [](Rgba pixel) { return pixel.a == 255; }))
+    SDL_SetTextureUserData(texture.get(), const_cast<char*>(&kOpaqueMark));
   return texture;
 }
 
 bool Renderer::TakeMadeSprites() {
   bool isAnyTaken = false;
   for (auto& [key, bitmap] : SpriteRasteriser::Instance().TakeMade()) {
-    Keep({key.sprite, key.pixelsPerUnit}, bitmap);
+    DrawSpeck(Keep({key.sprite, key.pixelsPerUnit}, bitmap).texture.get());
     isAnyTaken = true;
   }
+  if (isAnyTaken) SDL_RenderFlush(renderer.get());
   return isAnyTaken;
 }
 
@@ -136,10 +180,12 @@ void Renderer::SyncGlyphs() {
   GlyphAtlas& atlas = GlyphAtlas::Instance();
   const Bitmap& pixels = atlas.Pixels();
   const auto [top, bottom] = atlas.TakeChangedRows();
-  if (std::exchange(glyphGeneration, atlas.Generation()) != atlas.Generation()) {
-    glyphs = Upload(pixels);
-  } else if (top < bottom) {
-    const SDL_Rect rows{0, top, pixels.width, bottom - top};
+  // A new atlas has only its first rows written: only they, and the clear row below them that filtering
+  // reaches, are uploaded, and the rest as glyphs come.
+  if (std::exchange(glyphGeneration, atlas.Generation()) != atlas.Generation()) glyphs = MakeTexture(pixels);
+  if (top < bottom) {
+    const int end = std::min(bottom + 1, pixels.height);
+    const SDL_Rect rows{0, top, pixels.width, end - top};
     SDL_UpdateTexture(glyphs.get(), &rows, &pixels.At(0, top), static_cast<int>(pixels.width * sizeof(Rgba)));
   }
 }

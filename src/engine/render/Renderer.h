@@ -29,6 +29,10 @@ class Renderer {
   bool IsLastFrameWhole() const { return isLastFrameWhole; }
   /// For when the graphics device has lost them.
   void DropTextures();
+  /// Readies what the first frames would otherwise wait for: the glyph atlas's texture, and the graphics
+  /// driver's drawing of the kinds of shape that frames draw, which some drivers compile when first asked.
+  /// Drawn once out of sight; call before the first frame that it draws.
+  void WarmUp();
 
  private:
   using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
@@ -41,11 +45,15 @@ class Renderer {
 
   using Key = std::pair<std::uint64_t, float>;
 
+  /// A texture of the bitmap's size, its pixels not yet given.
+  Texture MakeTexture(const Bitmap& bitmap);
   Texture Upload(const Bitmap& bitmap);
   SpriteTexture& Keep(const Key& key, const Bitmap& bitmap);
   SDL_Texture* TextureOf(const Paint& paint);
   SDL_Texture* StandInFor(const Key& key);
   void SyncGlyphs();
+  /// Draws the texture, or plain colour, where it covers no pixel: a driver then has it ready to draw.
+  void DrawSpeck(SDL_Texture* texture);
   void EvictUnused();
 
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;

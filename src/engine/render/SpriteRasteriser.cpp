@@ -212,7 +212,9 @@ bool SpriteRasteriser::IsHolding() {
     for (const Paint& paint : DrawList::SpritesOf(*hold.node, density)) {
       if (!paint.sprite->Picture()) continue;
       Want(paint);
-      isReady = isReady && IsReady(SpriteKey::Of(paint));
+      // Uploaded, so that the frame that shows the screen uploads none of its sprites.
+      const auto found = entries.find(SpriteKey::Of(paint));
+      isReady = isReady && found != entries.end() && found->second.stage == Stage::Held;
     }
     return isReady;
   });

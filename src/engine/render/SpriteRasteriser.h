@@ -64,7 +64,8 @@ class SpriteRasteriser {
   /// Keeps the window's picture as it stands until every sprite that `node` shows is made, or for half a
   /// second at most.
   void Hold(Node& node);
-  /// Whether a held screen still waits; called once a frame by the window, which draws nothing new meanwhile.
+  /// Whether a held screen still waits for its sprites to be made and uploaded; called once a frame by the
+  /// window, which draws nothing new meanwhile.
   bool IsHolding();
   /// Runs the preparations that are complete. Called once a frame by the engine.
   void Deliver();

@@ -103,7 +103,8 @@ std::pair<int, int> SvgPicture::PixelSize(float pixelsPerUnit) const {
 
 std::vector<RowBand> SvgPicture::Bands(float pixelsPerUnit) const {
   const auto [width, height] = PixelSize(pixelsPerUnit);
-  if (body.empty() || static_cast<std::int64_t>(width) * height <= 2 * kBandPixels) return {{0, height}};
+  if (body.empty() || static_cast<std::int64_t>(width) * height <= std::int64_t{2} * kBandPixels)
+    return {{0, height}};
   const int rows = std::max(kFewestBandRows, kBandPixels / std::max(width, 1));
   const int count = (height + rows - 1) / rows;
   std::vector<RowBand> bands;

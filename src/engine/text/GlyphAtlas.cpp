@@ -18,8 +18,9 @@ std::uint8_t Thicken(int coverage) { return coverage + coverage * (255 - coverag
 GlyphAtlas& GlyphAtlas::Instance() { return RunLocal<GlyphAtlas>(); }
 
 void GlyphAtlas::SuitTo(float density) {
+  // It only grows: a window made smaller keeps the glyphs it has, rather than drawing them all again.
   const int side = density <= 0.8f ? 1024 : 2048;
-  if (side != pixels.width) Reset(side);
+  if (side > pixels.width) Reset(side);
 }
 
 void GlyphAtlas::Reset(int side) {

@@ -20,7 +20,7 @@ class GlyphAtlas {
 
   static GlyphAtlas& Instance();
 
-  /// Picks a size that holds a screen full of text at this density.
+  /// Grows to a size that holds a screen full of text at this density.
   void SuitTo(float density);
   Glyph Get(char32_t character, int pixelSize, bool isBold);
 
