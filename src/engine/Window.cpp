@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
 /// After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestStep = 0.1f;
+/// A quarter of a second of frames.
+constexpr int kMostEmptyFrames = 15;
 constexpr float kShareOfDesktop = 0.92f;
 constexpr float kSmallestDensity = 0.3f;
 
@@ -84,7 +87,15 @@ float DensityIn(Vec2 size) {
 
 struct Window::State {
   State(Engine& owner, const std::string& title)
-      : engine(owner), window(OpenWindow(title), SDL_DestroyWindow), renderer(*window) {}
+      : engine(owner), window(OpenWindow(title), SDL_DestroyWindow) {}
+
+  /// The window's size in pixels.
+  Vec2 PixelSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+  }
 
   /// In the units of the mouse, which are not pixels on every display.
   Vec2 Size() const {
@@ -111,12 +122,15 @@ struct Window::State {
   Engine& engine;
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
-  Renderer renderer;
+  /// Made in a frame of the launch: see `Draw`.
+  std::optional<Renderer> renderer;
   DrawList next;
   DrawList shown;
   bool isExposed = true;
   /// Whether the last frame kept a screen waiting for its sprites.
   bool isHolding = false;
+  /// Frames drawn before the graphics device was set up, with nothing to draw.
+  int emptyFrames = 0;
   int framesShown = 0;
 };
 
@@ -135,7 +149,7 @@ void Window::State::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT: return input.Type(event.text.text);
     case SDL_KEYDOWN: return HandleKey(event.key.keysym);
     case SDL_RENDER_DEVICE_RESET:
-      renderer.DropTextures();
+      if (renderer) renderer->DropTextures();
       isExposed = true;
       return;
     case SDL_WINDOWEVENT:
@@ -175,20 +189,31 @@ void Window::State::SyncTextInput() {
 void Window::State::Draw() {
   if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
   SpriteRasteriser& sprites = SpriteRasteriser::Instance();
-  const float density = DensityIn(renderer.OutputSize());
+  if (!renderer) {
+    // The graphics device, the glyphs and the driver's drawing are set up once the workers make the first
+    // screen's sprites, so that both go on at once, or once there is something to draw; a window left empty
+    // sets them up after a while all the same.
+    const float density = DensityIn(PixelSize());
+    sprites.SetDensity(density);
+    next.Build(Scene::Instance().Root(), density);
+    if (sprites.IsIdle() && next.batches.empty() && ++emptyFrames < kMostEmptyFrames) return;
+    renderer.emplace(*window);
+    renderer->WarmUp();
+  }
+  const float density = DensityIn(renderer->OutputSize());
   sprites.SetDensity(density);
   // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
   // screen, with nothing there before it. It waits until they are uploaded, and is drawn in the frame after
   // the one that uploaded the last of them, so that no frame does both.
   const bool wasHolding = std::exchange(isHolding, sprites.IsHolding());
-  const bool isAnyMade = renderer.TakeMadeSprites();
+  const bool isAnyMade = renderer->TakeMadeSprites();
   if (isHolding || (wasHolding && isAnyMade)) return;
   next.Build(Scene::Instance().Root(), density);
   if (next.batches.empty()) return;
   const bool isChanged = std::exchange(isExposed, false) || next != shown;
   // A frame that lacked sprites is drawn again once some of them are made.
-  if (!isChanged && (renderer.IsLastFrameWhole() || !isAnyMade)) return;
-  renderer.Present(next);
+  if (!isChanged && (renderer->IsLastFrameWhole() || !isAnyMade)) return;
+  renderer->Present(next);
   ++framesShown;
   std::swap(next, shown);
 }
@@ -199,11 +224,7 @@ Window::Window(Engine& engine, const std::string& title) {
   Font::Instance();
   state = std::make_unique<State>(engine, title);
   // Screens shown from now on wait for their sprites at the window's density.
-  const float density = DensityIn(state->renderer.OutputSize());
-  SpriteRasteriser::Instance().SetDensity(density);
-  // What the first frames would otherwise wait for: the glyphs' texture, and the driver's drawing.
-  GlyphAtlas::Instance().SuitTo(density);
-  state->renderer.WarmUp();
+  SpriteRasteriser::Instance().SetDensity(DensityIn(state->PixelSize()));
   Application& application = Application::Instance();
   application.hasWindow = true;
   application.urlOpener = [](const std::string& url) {
@@ -226,7 +247,10 @@ void Window::RunFrame(float realSeconds) {
   state->Draw();
 }
 
-bool Window::IsLastFrameWhole() const { return state->renderer.IsLastFrameWhole(); }
+bool Window::IsLastFrameWhole() const {
+  const std::optional<Renderer>& renderer = state->renderer;
+  return renderer && renderer->IsLastFrameWhole();
+}
 
 int Window::FramesShown() const { return state->framesShown; }
 

@@ -1,12 +1,26 @@
 #include "engine/system/WorkerPool.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace qingya {
+namespace {
+
+constexpr int kNiceness = 5;
+
+}  // namespace
 
 WorkerPool::WorkerPool(int threadCount) {
   threads.reserve(threadCount);
-  for (int i = 0; i < threadCount; ++i) threads.emplace_back([this] { Work(); });
+  for (int i = 0; i < threadCount; ++i) {
+    threads.emplace_back([this] {
+      // Behind the game thread and the graphics driver's, which a frame waits for.
+      (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
+      Work();
+    });
+  }
 }
 
 WorkerPool::~WorkerPool() {
