@@ -1,6 +1,7 @@
 #include "platform/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace qingya {
 namespace {
@@ -9,36 +10,92 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr std::size_t kMostBytes = std::size_t{8} * 1024 * 1024;
 
+/// The client library, loaded with the first request rather than at launch: it and the libraries that it
+/// brings (TLS, name lookups) cost every start of the game some milliseconds that no screen needs.
+struct Client {
+  static const Client* Get() {
+    static const Client client;
+    return client.isLoaded ? &client : nullptr;
+  }
+
+  template <class Function>
+  void Find(Function*& function, const char* name) {
+    function = reinterpret_cast<Function*>(dlsym(library, name));
+    isLoaded = isLoaded && function;
+  }
+
+  Client() : library(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
+    isLoaded = library != nullptr;
+    if (!isLoaded) return;
+    Find(multiInit, "curl_multi_init");
+    Find(easyInit, "curl_easy_init");
+    Find(easySetopt, "curl_easy_setopt");
+    Find(multiAddHandle, "curl_multi_add_handle");
+    Find(multiRemoveHandle, "curl_multi_remove_handle");
+    Find(easyCleanup, "curl_easy_cleanup");
+    Find(multiCleanup, "curl_multi_cleanup");
+    Find(multiPerform, "curl_multi_perform");
+    Find(multiInfoRead, "curl_multi_info_read");
+    Find(multiStrerror, "curl_multi_strerror");
+    Find(easyStrerror, "curl_easy_strerror");
+  }
+
+  void* library;
+  bool isLoaded = false;
+  decltype(curl_multi_init)* multiInit = nullptr;
+  decltype(curl_easy_init)* easyInit = nullptr;
+  decltype(curl_easy_setopt)* easySetopt = nullptr;
+  decltype(curl_multi_add_handle)* multiAddHandle = nullptr;
+  decltype(curl_multi_remove_handle)* multiRemoveHandle = nullptr;
+  decltype(curl_easy_cleanup)* easyCleanup = nullptr;
+  decltype(curl_multi_cleanup)* multiCleanup = nullptr;
+  decltype(curl_multi_perform)* multiPerform = nullptr;
+  decltype(curl_multi_info_read)* multiInfoRead = nullptr;
+  decltype(curl_multi_strerror)* multiStrerror = nullptr;
+  decltype(curl_easy_strerror)* easyStrerror = nullptr;
+};
+
 }  // namespace
 
-WebRequest::WebRequest(const std::string& url) : driver(curl_multi_init()), transfer(curl_easy_init()) {
-  curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, kMostRedirects);
-  curl_easy_setopt(transfer, CURLOPT_FAILONERROR, 1L);
+WebRequest::WebRequest(const std::string& url) : driver(nullptr), transfer(nullptr) {
+  const Client* const client = Client::Get();
+  if (!client) {
+    error = "the web client library libcurl.so.4 cannot be loaded";
+    isDone = true;
+    return;
+  }
+  driver = client->multiInit();
+  transfer = client->easyInit();
+  client->easySetopt(transfer, CURLOPT_URL, url.c_str());
+  client->easySetopt(transfer, CURLOPT_PROTOCOLS_STR, kProtocols);
+  client->easySetopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+  client->easySetopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
+  client->easySetopt(transfer, CURLOPT_MAXREDIRS, kMostRedirects);
+  client->easySetopt(transfer, CURLOPT_FAILONERROR, 1L);
   // Quitting must not wait for a name lookup.
-  curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);
-  curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &Receive);
-  curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
-  curl_multi_add_handle(driver, transfer);
+  client->easySetopt(transfer, CURLOPT_QUICK_EXIT, 1L);
+  client->easySetopt(transfer, CURLOPT_WRITEFUNCTION, &Receive);
+  client->easySetopt(transfer, CURLOPT_WRITEDATA, this);
+  client->multiAddHandle(driver, transfer);
 }
 
 WebRequest::~WebRequest() {
-  curl_multi_remove_handle(driver, transfer);
-  curl_easy_cleanup(transfer);
-  curl_multi_cleanup(driver);
+  const Client* const client = Client::Get();
+  if (!client) return;
+  client->multiRemoveHandle(driver, transfer);
+  client->easyCleanup(transfer);
+  client->multiCleanup(driver);
 }
 
 bool WebRequest::Poll() {
-  if (isDone) return true;
+  const Client* const client = Client::Get();
+  if (isDone || !client) return true;
   int count = 0;
-  if (const CURLMcode fault = curl_multi_perform(driver, &count); fault != CURLM_OK) {
-    error = curl_multi_strerror(fault);
+  if (const CURLMcode fault = client->multiPerform(driver, &count); fault != CURLM_OK) {
+    error = client->multiStrerror(fault);
     isDone = true;
-  } else if (const CURLMsg* end = curl_multi_info_read(driver, &count)) {
-    if (end->data.result != CURLE_OK) error = curl_easy_strerror(end->data.result);
+  } else if (const CURLMsg* end = client->multiInfoRead(driver, &count)) {
+    if (end->data.result != CURLE_OK) error = client->easyStrerror(end->data.result);
     isDone = true;
   }
   return isDone;
