@@ -19,7 +19,6 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
@@ -238,16 +237,9 @@ TEST(LogFile, EveryLineIsWholeThroughAFullDiskAndARelaunch) {
       written.push_back(fmt::format("warning: 第{}行", line));
     const std::vector<std::string> sayings =
         SayingsOf(ReadAll(path), "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}");
-    EXPECT_THAT(StraysOf(sayings, written), IsEmpty()) << "lines glued or cut";
-    ASSERT_FALSE(sayings.empty());
-    if (!test.first.empty()) {
-      EXPECT_EQ(sayings.front(), test.first);
-    }
-    EXPECT_EQ(sayings.back(), "warning: 有空间了");
-    if (!test.isRelaunched) {
-      EXPECT_EQ(sayings.end()[-2], fmt::format("warning: 第{}行", test.linesWhileFull))
-          << "the newest waited";
-    }
+    ExpectWholeLines(sayings, written, test.first, "warning: 有空间了",
+                     test.isRelaunched ? std::nullopt
+                                       : std::optional(fmt::format("warning: 第{}行", test.linesWhileFull)));
   }
   std::filesystem::remove_all(folder);
 }

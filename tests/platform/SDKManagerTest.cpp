@@ -201,16 +201,9 @@ TEST_F(Analytics, EveryLineOfTheLocalFileIsWholeThroughAFullDiskAndARelaunch) {
       written.push_back(fmt::format("level lv=第{}关", event));
     const std::string lines = ReadFile(path).value_or("");
     const std::vector<std::string> sayings = SayingsOf(lines, "[0-9]+");
-    EXPECT_THAT(StraysOf(sayings, written), IsEmpty()) << "lines glued or cut";
-    ASSERT_FALSE(sayings.empty());
-    if (!test.first.empty()) {
-      EXPECT_EQ(sayings.front(), test.first);
-    }
-    EXPECT_EQ(sayings.back(), "level lv=有空间了");
-    if (!test.isRelaunched) {
-      EXPECT_EQ(sayings.end()[-2], fmt::format("level lv=第{}关", test.eventsWhileFull))
-          << "the newest waited";
-    }
+    ExpectWholeLines(sayings, written, test.first, "level lv=有空间了",
+                     test.isRelaunched ? std::nullopt
+                                       : std::optional(fmt::format("level lv=第{}关", test.eventsWhileFull)));
   }
 }
 

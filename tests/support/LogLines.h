@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
@@ -37,6 +40,23 @@ inline std::vector<std::string> StraysOf(const std::vector<std::string>& sayings
     return std::ranges::find(written, saying) == written.end();
   });
   return strays;
+}
+
+/// What a log says once lines were written through a full disk: no line glued or cut, the first saying
+/// `first` unless that is empty, the last `last`, and `newest` just before it when what waited was kept.
+inline void ExpectWholeLines(const std::vector<std::string>& sayings, const std::vector<std::string>& written,
+                             const std::string& first, const std::string& last,
+                             const std::optional<std::string>& newest) {
+  EXPECT_THAT(StraysOf(sayings, written), testing::IsEmpty()) << "lines glued or cut";
+  ASSERT_FALSE(sayings.empty());
+  if (!first.empty()) {
+    EXPECT_EQ(sayings.front(), first);
+  }
+  EXPECT_EQ(sayings.back(), last);
+  if (newest) {
+    ASSERT_GE(sayings.size(), 2u);
+    EXPECT_EQ(sayings.end()[-2], *newest) << "the newest waited";
+  }
 }
 
 }  // namespace qingya
