@@ -39,7 +39,6 @@ Vec2 Renderer::OutputSize() const {
 void Renderer::Present(const DrawList& list) {
   ++frame;
   isLastFrameWhole = true;
-  TakeMadeSprites();
   SyncGlyphs();
   SDL_Renderer* const target = renderer.get();
   SDL_RenderSetClipRect(target, nullptr);

@@ -21,9 +21,9 @@ class Renderer {
   Vec2 OutputSize() const;
   /// Draws the list in the middle of the window.
   void Present(const DrawList& list);
-  /// Uploads what the workers have made since the last call. Called by `Present`, and by the window in every
-  /// frame, so that a screen's textures are uploaded as they come rather than all in the frame that shows it.
-  /// True when it uploaded any.
+  /// Uploads what the workers have made since the last call. The window calls it in every frame, before it
+  /// decides whether to draw, so that a screen's textures are uploaded as they come rather than in the frame
+  /// that shows it; `Present` uploads nothing. True when it uploaded any.
   bool TakeMadeSprites();
   /// Whether the last frame drew every sprite at its own scale.
   bool IsLastFrameWhole() const { return isLastFrameWhole; }

@@ -143,6 +143,11 @@ bool SpriteRasteriser::IsReady(SpriteKey key) const {
   return found != entries.end() && found->second.stage != Stage::Making;
 }
 
+bool SpriteRasteriser::IsUploaded(SpriteKey key) const {
+  const auto found = entries.find(key);
+  return found != entries.end() && found->second.stage == Stage::Held;
+}
+
 void SpriteRasteriser::Prepare(Node& node, Action done) {
   Preparation preparation{{}, std::move(done)};
   if (IsDrawing()) {
@@ -213,8 +218,7 @@ bool SpriteRasteriser::IsHolding() {
       if (!paint.sprite->Picture()) continue;
       Want(paint);
       // Uploaded, so that the frame that shows the screen uploads none of its sprites.
-      const auto found = entries.find(SpriteKey::Of(paint));
-      isReady = isReady && found != entries.end() && found->second.stage == Stage::Held;
+      isReady = isReady && IsUploaded(SpriteKey::Of(paint));
     }
     return isReady;
   });

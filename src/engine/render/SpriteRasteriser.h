@@ -107,7 +107,10 @@ class SpriteRasteriser {
   };
 
   Entry& Begin(const PreparedSprite& sprite);
+  /// Made, or taken by the renderer.
   bool IsReady(SpriteKey key) const;
+  /// Taken by the renderer.
+  bool IsUploaded(SpriteKey key) const;
   void CollectFinished();
   void Release(const Preparation& preparation, bool isDropped);
 
