@@ -18,6 +18,8 @@ const char* const kCliffPicture = R"svg(<svg width="300" height="900" viewBox="0
   <rect width="600" height="1800" fill="url(#sky)"/>
   <path d="M0,1800 C120,900 300,1300 420,420 S560,200 600,90 V1800 Z" fill="#3f8f7a" opacity="0.8"/>
   <circle cx="300" cy="610.5" r="233.3" fill="none" stroke="#c9a04e" stroke-width="7"/>
+  <g transform="translate(300 1500) rotate(-30)"><rect x="-260" y="-30" width="520" height="60" fill="#7a4f9e"/></g>
+  <path d="M60 1100a150 90 0 1 0 300 0t120 60" fill="none" stroke="#e0d0a0" stroke-width="9"/>
 </svg>)svg";
 
 namespace {
@@ -69,34 +71,30 @@ TEST(WorkerPool, TheLargestWaitingJobGoesFirst) {
   EXPECT_THAT(order, testing::ElementsAre(50, 20, 5));
 }
 
-// Each band is read, flattened and stepped down from its own top, so an edge may fall a hair otherwise than
-// in the whole: a few pixels along curves by a few levels. A band out of place would differ along whole rows.
-TEST(SvgPictures, APictureMadeInBandsMatchesOneMadeWhole) {
-  constexpr int kMostLevels = 12;
-  constexpr double kMostSharePerBand = 0.002;
+// The pieces are laid as the rasteriser lays its shapes, so only rounding differs. A piece that began below
+// the top of a slanted edge would move the edge by up to a pixel, and one out of place or out of order would
+// differ over its whole rectangle.
+TEST(SvgPictures, APictureMadeInPiecesMatchesOneMadeWhole) {
+  constexpr int kMostLevels = 2;
   const SvgPicture cliff(kCliffPicture, {300, 900});
   for (const float density : {1.f, 1.2345f, 1.5f}) {
     SCOPED_TRACE(density);
-    const std::vector<RowBand> bands = cliff.Bands(density);
-    ASSERT_GT(bands.size(), 1u);
-    const Bitmap banded = *cliff.Draw(density);
-    const Bitmap whole = *cliff.DrawBand(density, {0, cliff.PixelSize(density).second});
-    ASSERT_EQ(std::pair(banded.width, banded.height), std::pair(whole.width, whole.height));
-    for (const RowBand band : bands) {
-      int largest = 0;
-      int differing = 0;
-      for (int y = band.top; y < band.bottom; ++y) {
-        for (int x = 0; x < whole.width; ++x) {
-          const Rgba a = banded.At(x, y);
-          const Rgba b = whole.At(x, y);
-          const int levels =
-              std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-          largest = std::max(largest, levels);
-          differing += levels > 1;
-        }
+    ASSERT_GT(cliff.Pieces(density).size(), 3u);
+    const auto [width, height] = cliff.PixelSize(density);
+    const Bitmap whole = *cliff.DrawPiece(density, {0, 0, 0, 0, width, height});
+    const Bitmap pieced = *cliff.Draw(density);
+    ASSERT_EQ(std::pair(pieced.width, pieced.height), std::pair(whole.width, whole.height));
+    int largest = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Rgba a = pieced.At(x, y);
+        const Rgba b = whole.At(x, y);
+        const int levels =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        EXPECT_LE(levels, kMostLevels) << "at " << x << ", " << y;
+        largest = std::max(largest, levels);
       }
-      EXPECT_LE(largest, kMostLevels) << "rows " << band.top << " to " << band.bottom;
-      EXPECT_LE(differing, kMostSharePerBand * band.Rows() * whole.width) << "rows " << band.top;
+      if (largest > kMostLevels) break;
     }
   }
 }
@@ -104,7 +102,7 @@ TEST(SvgPictures, APictureMadeInBandsMatchesOneMadeWhole) {
 class SpriteThreads : public EngineTest {};
 
 // Screens that come and go while the workers draw for them, with the window asking for sprites of its own
-// at a density that changes as if it were being resized.
+// at a density that changes as if it were being resized: large enough that the cliff is made in pieces.
 TEST_F(SpriteThreads, ScreensComingAndGoingWhileTheWorkersDrawForThem) {
   Assets::Instance().Provide(AssetKind::Sprite, "cliff", kCliffPicture);
   Assets::Instance().Provide(AssetKind::Layout, "cliffs", R"(<Column>
@@ -113,7 +111,7 @@ TEST_F(SpriteThreads, ScreensComingAndGoingWhileTheWorkersDrawForThem) {
   std::vector<std::unique_ptr<Object>> screens;
   int shown = 0;
   for (int frame = 0; frame < 60; ++frame) {
-    const float density = 0.5f + 0.05f * static_cast<float>(frame % 7);
+    const float density = 0.9f + 0.1f * static_cast<float>(frame % 7);
     sprites.SetDensity(density);
     Node* cliffs = Layout::Instantiate("cliffs", Scene::Instance().Root());
     ASSERT_TRUE(cliffs);
@@ -126,6 +124,13 @@ TEST_F(SpriteThreads, ScreensComingAndGoingWhileTheWorkersDrawForThem) {
     cliffs->Destroy();
     Step();
     std::this_thread::sleep_for(1ms);
+  }
+  // Those still open show once their sprites are made.
+  for (int frame = 0; frame < 400 && shown == 0; ++frame) {
+    std::this_thread::sleep_for(5ms);
+    sprites.TakeMade();
+    sprites.EndFrame();
+    Step();
   }
   screens.clear();
   for (int frame = 0; frame < 100 && !sprites.IsIdle(); ++frame) {

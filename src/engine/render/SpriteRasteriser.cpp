@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRasteriser.h"
 
 #include <atomic>
+#include <limits>
 #include <mutex>
 
 #include "engine/scene/Node.h"
@@ -22,31 +23,59 @@ struct SpriteRasteriser::Finished {
   std::vector<std::shared_ptr<Work>> works;
 };
 
-/// One picture being made: shared with the workers, which touch nothing else.
-struct SpriteRasteriser::Work {
+/// One picture being made: shared with the workers, which touch nothing else. Its pieces are drawn side by
+/// side; the worker that finishes the last of them has the pieces joined, again band by band on several
+/// workers, and the one that joins the last band finishes the picture and posts it.
+struct SpriteRasteriser::Work : std::enable_shared_from_this<Work> {
   SpriteKey key;
   std::string name;
   std::shared_ptr<const SvgPicture> picture;
-  std::vector<RowBand> bands;
-  std::vector<Bitmap> rows;
-  std::atomic<int> bandsLeft = 0;
+  std::vector<PicturePiece> pieces;
+  std::vector<Bitmap> drawn;
+  std::atomic<int> piecesLeft = 0;
+  std::vector<RowBand> joins;
+  std::atomic<int> joinsLeft = 0;
   std::atomic<bool> isCancelled = false;
   std::atomic<bool> hasFailed = false;
   std::shared_ptr<Finished> finished;
-  /// Joined by the worker that finishes the last band; the game thread reads it once that one has posted it.
+  /// The game thread reads it once the worker that finished it has posted it.
   Bitmap pixels;
 
-  static void DrawBand(const std::shared_ptr<Work>& work, std::size_t index) {
+  void Post() {
+    const std::scoped_lock lock(finished->mutex);
+    finished->works.push_back(shared_from_this());
+  }
+
+  static void DrawPiece(const std::shared_ptr<Work>& work, std::size_t index) {
     if (work->isCancelled) return;
-    if (auto band = work->picture->DrawBand(work->key.pixelsPerUnit, work->bands[index])) {
-      work->rows[index] = std::move(*band);
+    const float density = work->key.pixelsPerUnit;
+    if (auto piece = work->picture->DrawPiece(density, work->pieces[index])) {
+      work->drawn[index] = std::move(*piece);
     } else {
       work->hasFailed = true;
     }
-    if (--work->bandsLeft > 0) return;
-    if (!work->hasFailed) work->pixels = SvgPicture::Join(std::move(work->rows));
-    const std::scoped_lock lock(work->finished->mutex);
-    work->finished->works.push_back(work);
+    if (--work->piecesLeft > 0) return;
+    if (work->hasFailed || work->pieces.front().IsWhole()) {
+      if (!work->hasFailed) work->pixels = std::move(work->drawn.front());
+      work->Post();
+      return;
+    }
+    work->pixels = work->picture->Canvas(density);
+    work->joins = work->picture->JoinBands(density);
+    work->joinsLeft = static_cast<int>(work->joins.size());
+    // What is nearly made goes before what is not begun.
+    for (std::size_t i = 0; i < work->joins.size(); ++i) {
+      WorkerPool::Shared().Post([work, i] { Join(work, i); }, std::numeric_limits<std::int64_t>::max());
+    }
+  }
+
+  static void Join(const std::shared_ptr<Work>& work, std::size_t index) {
+    if (work->isCancelled) return;
+    SvgPicture::JoinRows(work->pieces, work->drawn, work->pixels, work->joins[index]);
+    if (--work->joinsLeft > 0) return;
+    SvgPicture::JoinEdges(work->pixels, work->joins);
+    work->drawn.clear();
+    work->Post();
   }
 };
 
@@ -68,15 +97,15 @@ SpriteRasteriser::Entry& SpriteRasteriser::Begin(const PreparedSprite& sprite) {
   work->key = key;
   work->name = sprite.name;
   work->picture = sprite.picture;
-  work->bands = work->picture->Bands(key.pixelsPerUnit);
-  work->rows.resize(work->bands.size());
-  work->bandsLeft = static_cast<int>(work->bands.size());
+  work->pieces = work->picture->Pieces(key.pixelsPerUnit);
+  work->drawn.resize(work->pieces.size());
+  work->piecesLeft = static_cast<int>(work->pieces.size());
   work->finished = finished;
   const auto [width, height] = work->picture->PixelSize(key.pixelsPerUnit);
   // The largest pictures first: they are what a screen waits for longest.
   const std::int64_t weight = static_cast<std::int64_t>(width) * height;
-  for (std::size_t i = 0; i < work->bands.size(); ++i) {
-    WorkerPool::Shared().Post([work, i] { Work::DrawBand(work, i); }, weight);
+  for (std::size_t i = 0; i < work->pieces.size(); ++i) {
+    WorkerPool::Shared().Post([work, i] { Work::DrawPiece(work, i); }, weight);
   }
   ++begun;
   found->second.work = std::move(work);

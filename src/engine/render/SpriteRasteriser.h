@@ -25,7 +25,7 @@ struct SpriteKey {
 
 /// Makes the sprites' pixels on the worker threads, ahead of the screens that show them, so that the game
 /// thread never waits for an SVG to be drawn. Each sprite at each density is made once, however many screens
-/// and frames want it; a large one is cut into bands of rows that several workers share.
+/// and frames want it; a large one is cut into pieces that several workers share.
 ///
 /// It keeps track of every sprite it has made for the renderer, which uploads the pixels and says when it
 /// lets a texture go. A screen asks for its sprites with `Prepare` before it is built, or `Hold`s the
