@@ -18,7 +18,7 @@ const char* const kCliffPicture = R"svg(<svg width="300" height="900" viewBox="0
   <rect width="600" height="1800" fill="url(#sky)"/>
   <path d="M0,1800 C120,900 300,1300 420,420 S560,200 600,90 V1800 Z" fill="#3f8f7a" opacity="0.8"/>
   <circle cx="300" cy="610.5" r="233.3" fill="none" stroke="#c9a04e" stroke-width="7"/>
-  <g transform="translate(300 1500) rotate(-30)"><rect x="-260" y="-30" width="520" height="60" fill="#7a4f9e"/></g>
+  <g transform="translate(40 1500) rotate(-30)"><rect x="0" y="-30" width="520" height="60" fill="#7a4f9e"/></g>
   <path d="M60 1100a150 90 0 1 0 300 0t120 60" fill="none" stroke="#e0d0a0" stroke-width="9"/>
 </svg>)svg";
 
