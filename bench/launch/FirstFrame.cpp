@@ -20,7 +20,6 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// Far more than a launch takes; one that never shows its loading screen fails.
 constexpr SteadyClock::duration kLongestWait = std::chrono::seconds(10);
-constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
 constexpr float kLongestStep = 0.1f;
 
 }  // namespace
@@ -39,7 +38,7 @@ int main() {
     window.RunFrame(
         std::min(std::chrono::duration<float>(start - std::exchange(last, start)).count(), kLongestStep));
     isWhole = UIManager::IsShown<UILoad>() && window.IsLastFrameWhole();
-    if (!isWhole) std::this_thread::sleep_until(start + kFrameTime);
+    if (!isWhole) std::this_thread::sleep_until(start + window.FramePeriod());
   }
   std::filesystem::remove_all(Application::Instance().DataFolder());
   std::_Exit(isWhole ? EXIT_SUCCESS : EXIT_FAILURE);

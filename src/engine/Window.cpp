@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRasteriser.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Application.h"
+#include "engine/system/Time.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Input.h"
@@ -21,10 +22,13 @@ namespace qingya {
 namespace {
 
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
+/// Before the graphics device is set up there is nothing on the screen to pace: frames come this often, so
+/// that the first screen is begun sooner.
+constexpr std::chrono::microseconds kFrameTimeBeforeDrawing{2'000};
 /// After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestStep = 0.1f;
-/// A quarter of a second of frames.
-constexpr int kMostEmptyFrames = 15;
+/// How long an empty window waits for something to draw before it sets up its graphics device all the same.
+constexpr double kLongestEmptyWait = 0.25;
 constexpr float kShareOfDesktop = 0.92f;
 constexpr float kSmallestDensity = 0.3f;
 
@@ -129,9 +133,10 @@ struct Window::State {
   bool isExposed = true;
   /// Whether the last frame kept a screen waiting for its sprites.
   bool isHolding = false;
-  /// Frames drawn before the graphics device was set up, with nothing to draw.
-  int emptyFrames = 0;
+  /// When the window first had nothing to draw, before its graphics device was set up.
+  std::optional<double> emptySince;
   int framesShown = 0;
+  bool arePlainShapesReady = false;
 };
 
 void Window::State::Handle(const SDL_Event& event) {
@@ -196,10 +201,15 @@ void Window::State::Draw() {
     const float density = DensityIn(PixelSize());
     sprites.SetDensity(density);
     next.Build(Scene::Instance().Root(), density);
-    if (sprites.IsIdle() && next.batches.empty() && ++emptyFrames < kMostEmptyFrames) return;
+    if (sprites.IsIdle() && next.batches.empty()) {
+      if (!emptySince) emptySince = Time::RealNow();
+      if (Time::RealNow() - *emptySince < kLongestEmptyWait) return;
+    }
     renderer.emplace(*window);
     renderer->WarmUp();
   }
+  // In the frame after the first screen shows, which has a frame's time to spare.
+  if (framesShown == 1 && !std::exchange(arePlainShapesReady, true)) renderer->WarmUpPlainShapes();
   const float density = DensityIn(renderer->OutputSize());
   sprites.SetDensity(density);
   // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
@@ -254,6 +264,12 @@ bool Window::IsLastFrameWhole() const {
 
 int Window::FramesShown() const { return state->framesShown; }
 
+std::chrono::microseconds Window::FramePeriod() const {
+  // A window minimised from the start sets up nothing, and is paced as any other.
+  const bool isMinimised = (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+  return state->renderer || isMinimised ? kFrameTime : kFrameTimeBeforeDrawing;
+}
+
 void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
 
 void Window::Run() {
@@ -261,7 +277,7 @@ void Window::Run() {
   for (auto last = steady_clock::now(); !Application::Instance().IsQuitting();) {
     const auto now = steady_clock::now();
     RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestStep));
-    std::this_thread::sleep_until(now + kFrameTime);
+    std::this_thread::sleep_until(now + FramePeriod());
   }
   state->engine.Quit();
 }

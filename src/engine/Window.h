@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,9 @@ class Window {
 
   /// Runs frames, sixty a second, until the game quits or the window is closed.
   void Run();
+  /// How long the next frame should take: a sixtieth of a second, and less until the window has set up its
+  /// graphics device, as nothing is on the screen to pace before then.
+  std::chrono::microseconds FramePeriod() const;
   /// Handles the waiting events, steps the engine and shows the result if it differs from the last one.
   void RunFrame(float realSeconds);
 

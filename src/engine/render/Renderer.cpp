@@ -79,11 +79,15 @@ void Renderer::Present(const DrawList& list) {
 
 void Renderer::WarmUp() {
   SyncGlyphs();
-  DrawSpeck(nullptr);
   for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND}) {
     SDL_SetTextureBlendMode(glyphs.get(), mode);
     DrawSpeck(glyphs.get());
   }
+  SDL_RenderFlush(renderer.get());
+}
+
+void Renderer::WarmUpPlainShapes() {
+  DrawSpeck(nullptr);
   SDL_RenderFlush(renderer.get());
 }
 

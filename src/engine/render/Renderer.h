@@ -30,9 +30,12 @@ class Renderer {
   /// For when the graphics device has lost them.
   void DropTextures();
   /// Readies what the first frames would otherwise wait for: the glyph atlas's texture, and the graphics
-  /// driver's drawing of the kinds of shape that frames draw, which some drivers compile when first asked.
-  /// Drawn once out of sight; call before the first frame that it draws.
+  /// driver's drawing of pictures and text, which some drivers compile when first asked. Drawn once out of
+  /// sight; call before the first frame that it draws.
   void WarmUp();
+  /// Readies the drawing of plain shapes, which the first screen may not need: call once it is shown, so
+  /// that the launch does not wait for it.
+  void WarmUpPlainShapes();
 
  private:
   using Texture = std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)>;
