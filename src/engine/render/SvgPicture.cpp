@@ -345,9 +345,12 @@ std::optional<Rect> ElementBounds(pugi::xml_node node, const Transform& outer, S
   return transform.Bounds(local);
 }
 
-bool IsGradient(pugi::xml_node node) {
-  const std::string_view name = node.name();
-  return name == "linearGradient" || name == "radialGradient";
+/// Whether an element draws nothing itself but may be named by those that do, so that every piece needs it.
+bool IsDefinition(pugi::xml_node node) {
+  static constexpr std::string_view kNames[] = {"defs",   "linearGradient", "radialGradient", "clipPath",
+                                                "mask",   "pattern",        "symbol",         "filter",
+                                                "marker", "style"};
+  return std::ranges::find(kNames, std::string_view(node.name())) != std::end(kNames);
 }
 
 std::string Print(pugi::xml_node node) {
@@ -500,12 +503,12 @@ const SvgPicture::Parts& SvgPicture::Read() const {
     const Stroke rootStroke = StrokeOf(root, {});
     for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
-      if (IsGradient(child) || std::string_view(child.name()) == "defs") {
+      if (IsDefinition(child)) {
         read.definitions += Print(child);
         continue;
       }
-      // A gradient among what it draws would be missing from the other pieces.
-      if (child.find_node(IsGradient)) return;
+      // A definition among what it draws would be missing from the other pieces.
+      if (child.find_node(IsDefinition)) return;
       Element element{Print(child), Rect{{}, size}, true};
       const auto bounds = ElementBounds(child, toPicture, rootStroke, element.isStraight);
       const auto isFinite = [](Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); };

@@ -86,7 +86,7 @@ class SvgPicture {
     std::string rootAttributes;
     /// The root's view box, in its own units.
     Rect viewBox;
-    /// The gradients, which every piece needs.
+    /// The gradients and other definitions, which every piece needs.
     std::string definitions;
     /// Empty when the picture is only ever drawn whole.
     std::vector<Element> elements;
