@@ -101,6 +101,16 @@ struct Window::State {
     return {static_cast<float>(width), static_cast<float>(height)};
   }
 
+  /// The density of the window filling its display's usable area.
+  float LargestDensity() const {
+    SDL_Rect desktop{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &desktop) != 0)
+      return DensityIn(PixelSize());
+    const Vec2 size = Size();
+    const float pixelsPerUnit = size.x > 0 ? PixelSize().x / size.x : 1;
+    return DensityIn(Vec2{static_cast<float>(desktop.w), static_cast<float>(desktop.h)} * pixelsPerUnit);
+  }
+
   /// In the units of the mouse, which are not pixels on every display.
   Vec2 Size() const {
     int width = 0;
@@ -235,6 +245,9 @@ Window::Window(Engine& engine, const std::string& title) {
   state = std::make_unique<State>(engine, title);
   // Screens shown from now on wait for their sprites at the window's density.
   SpriteRasteriser::Instance().SetDensity(DensityIn(state->PixelSize()));
+  // The glyph atlas is made as large as the window may need on its desktop, so that a window made larger in
+  // play does not start it afresh and draw every glyph again in one frame.
+  GlyphAtlas::Instance().SuitTo(state->LargestDensity());
   Application& application = Application::Instance();
   application.hasWindow = true;
   application.urlOpener = [](const std::string& url) {
