@@ -37,13 +37,16 @@ struct SpriteRasteriser::Work : std::enable_shared_from_this<Work> {
   std::atomic<int> joinsLeft = 0;
   std::atomic<bool> isCancelled = false;
   std::atomic<bool> hasFailed = false;
-  std::shared_ptr<Finished> finished;
+  /// Not owned: what is posted holds its work, and a work posted after the rasteriser has gone is dropped.
+  std::weak_ptr<Finished> finished;
   /// The game thread reads it once the worker that finished it has posted it.
   Bitmap pixels;
 
   void Post() {
-    const std::scoped_lock lock(finished->mutex);
-    finished->works.push_back(shared_from_this());
+    const std::shared_ptr<Finished> box = finished.lock();
+    if (!box) return;
+    const std::scoped_lock lock(box->mutex);
+    box->works.push_back(shared_from_this());
   }
 
   static void DrawPiece(const std::shared_ptr<Work>& work, std::size_t index) {
