@@ -101,6 +101,8 @@ struct Window::State {
     return {static_cast<float>(width), static_cast<float>(height)};
   }
 
+  bool IsMinimised() const { return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
   /// The density of the window filling its display's usable area.
   float LargestDensity() const {
     SDL_Rect desktop{0, 0, 0, 0};
@@ -202,7 +204,7 @@ void Window::State::SyncTextInput() {
 }
 
 void Window::State::Draw() {
-  if (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) return;
+  if (IsMinimised()) return;
   SpriteRasteriser& sprites = SpriteRasteriser::Instance();
   if (!renderer) {
     // The graphics device, the glyphs and the driver's drawing are set up once the workers make the first
@@ -279,8 +281,7 @@ int Window::FramesShown() const { return state->framesShown; }
 
 std::chrono::microseconds Window::FramePeriod() const {
   // A window minimised from the start sets up nothing, and is paced as any other.
-  const bool isMinimised = (SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-  return state->renderer || isMinimised ? kFrameTime : kFrameTimeBeforeDrawing;
+  return state->renderer || state->IsMinimised() ? kFrameTime : kFrameTimeBeforeDrawing;
 }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
