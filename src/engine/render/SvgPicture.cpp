@@ -567,16 +567,18 @@ std::vector<PicturePiece> SvgPicture::Pieces(float pixelsPerUnit) const {
   bool isRunStraight = true;
   for (int i = 0; i < static_cast<int>(read.elements.size()); ++i) {
     const Element& element = read.elements[i];
-    // A pixel's margin round what an element may touch, as the rasteriser's coverage reaches.
     const Rect& bounds = element.bounds;
-    const PicturePiece own{
-        i,
-        i + 1,
-        std::max(0, static_cast<int>(std::floor(InPicture(bounds.min.x * scale, width))) - 1),
-        std::max(0, static_cast<int>(std::floor(InPicture(bounds.min.y * scale, height))) - 1),
-        std::min(width, static_cast<int>(std::ceil(InPicture(bounds.max.x * scale, width))) + 1),
-        std::min(height, static_cast<int>(std::ceil(InPicture(bounds.max.y * scale, height))) + 1)};
-    if (own.Width() <= 0 || own.Height() <= 0) continue;
+    const Rect inPicture{{InPicture(bounds.min.x * scale, width), InPicture(bounds.min.y * scale, height)},
+                         {InPicture(bounds.max.x * scale, width), InPicture(bounds.max.y * scale, height)}};
+    // What lies wholly outside the picture draws nothing in it.
+    if (inPicture.IsEmpty()) continue;
+    // A pixel's margin round what an element may touch, as the rasteriser's coverage reaches.
+    const PicturePiece own{i,
+                           i + 1,
+                           std::max(0, static_cast<int>(std::floor(inPicture.min.x)) - 1),
+                           std::max(0, static_cast<int>(std::floor(inPicture.min.y)) - 1),
+                           std::min(width, static_cast<int>(std::ceil(inPicture.max.x)) + 1),
+                           std::min(height, static_cast<int>(std::ceil(inPicture.max.y)) + 1)};
     if (run.endElement != 0) {
       const PicturePiece joined{run.firstElement,
                                 i + 1,
