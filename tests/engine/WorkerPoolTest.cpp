@@ -71,38 +71,10 @@ TEST(WorkerPool, TheLargestWaitingJobGoesFirst) {
   EXPECT_THAT(order, testing::ElementsAre(50, 20, 5));
 }
 
-// The pieces are laid as the rasteriser lays its shapes, so only rounding differs. A piece that began below
-// the top of a slanted edge would move the edge by up to a pixel, and one out of place or out of order would
-// differ over its whole rectangle.
-TEST(SvgPictures, APictureMadeInPiecesMatchesOneMadeWhole) {
-  constexpr int kMostLevels = 2;
-  const SvgPicture cliff(kCliffPicture, {300, 900});
-  for (const float density : {1.f, 1.2345f, 1.5f}) {
-    SCOPED_TRACE(density);
-    ASSERT_GT(cliff.Pieces(density).size(), 3u);
-    const auto [width, height] = cliff.PixelSize(density);
-    const Bitmap whole = *cliff.DrawPiece(density, {0, 0, 0, 0, width, height});
-    const Bitmap pieced = *cliff.Draw(density);
-    ASSERT_EQ(std::pair(pieced.width, pieced.height), std::pair(whole.width, whole.height));
-    int largest = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const Rgba a = pieced.At(x, y);
-        const Rgba b = whole.At(x, y);
-        const int levels =
-            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-        EXPECT_LE(levels, kMostLevels) << "at " << x << ", " << y;
-        largest = std::max(largest, levels);
-      }
-      if (largest > kMostLevels) break;
-    }
-  }
-}
-
 class SpriteThreads : public EngineTest {};
 
 // Screens that come and go while the workers draw for them, with the window asking for sprites of its own
-// at a density that changes as if it were being resized: large enough that the cliff is made in pieces.
+// at a density that changes as if it were being resized.
 TEST_F(SpriteThreads, ScreensComingAndGoingWhileTheWorkersDrawForThem) {
   Assets::Instance().Provide(AssetKind::Sprite, "cliff", kCliffPicture);
   Assets::Instance().Provide(AssetKind::Layout, "cliffs", R"(<Column>

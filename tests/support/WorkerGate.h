@@ -43,7 +43,7 @@ class WorkerGate {
   bool isOpen = false;
 };
 
-/// Tall enough at one pixel a unit to be cut into bands, with curves and a gradient across the cuts.
+/// A tall picture with curves, strokes and a gradient, large enough that the workers take a while over it.
 extern const char* const kCliffPicture;
 
 }  // namespace qingya

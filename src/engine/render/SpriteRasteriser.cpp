@@ -1,7 +1,6 @@
 #include "engine/render/SpriteRasteriser.h"
 
 #include <atomic>
-#include <limits>
 #include <mutex>
 
 #include "engine/scene/Node.h"
@@ -23,62 +22,29 @@ struct SpriteRasteriser::Finished {
   std::vector<std::shared_ptr<Work>> works;
 };
 
-/// One picture being made: shared with the workers, which touch nothing else. Its pieces are drawn side by
-/// side; the worker that finishes the last of them has the pieces joined, again band by band on several
-/// workers, and the one that joins the last band finishes the picture and posts it.
+/// One picture being made: shared with the worker that draws it, which touches nothing else.
 struct SpriteRasteriser::Work : std::enable_shared_from_this<Work> {
   SpriteKey key;
   std::string name;
   std::shared_ptr<const SvgPicture> picture;
-  std::vector<PicturePiece> pieces;
-  std::vector<Bitmap> drawn;
-  std::atomic<int> piecesLeft = 0;
-  std::vector<RowBand> joins;
-  std::atomic<int> joinsLeft = 0;
   std::atomic<bool> isCancelled = false;
-  std::atomic<bool> hasFailed = false;
   /// Not owned: what is posted holds its work, and a work posted after the rasteriser has gone is dropped.
   std::weak_ptr<Finished> finished;
-  /// The game thread reads it once the worker that finished it has posted it.
+  /// The game thread reads them once the worker has posted the work.
   Bitmap pixels;
+  bool hasFailed = false;
 
-  void Post() {
+  void Draw() {
+    if (isCancelled) return;
+    if (auto drawn = picture->Draw(key.pixelsPerUnit)) {
+      pixels = std::move(*drawn);
+    } else {
+      hasFailed = true;
+    }
     const std::shared_ptr<Finished> box = finished.lock();
     if (!box) return;
     const std::scoped_lock lock(box->mutex);
     box->works.push_back(shared_from_this());
-  }
-
-  static void DrawPiece(const std::shared_ptr<Work>& work, std::size_t index) {
-    if (work->isCancelled) return;
-    const float density = work->key.pixelsPerUnit;
-    if (auto piece = work->picture->DrawPiece(density, work->pieces[index])) {
-      work->drawn[index] = std::move(*piece);
-    } else {
-      work->hasFailed = true;
-    }
-    if (--work->piecesLeft > 0) return;
-    if (work->hasFailed || work->pieces.front().IsWhole()) {
-      if (!work->hasFailed) work->pixels = std::move(work->drawn.front());
-      work->Post();
-      return;
-    }
-    work->pixels = work->picture->Canvas(density);
-    work->joins = work->picture->JoinBands(density);
-    work->joinsLeft = static_cast<int>(work->joins.size());
-    // What is nearly made goes before what is not begun.
-    for (std::size_t i = 0; i < work->joins.size(); ++i) {
-      WorkerPool::Shared().Post([work, i] { Join(work, i); }, std::numeric_limits<std::int64_t>::max());
-    }
-  }
-
-  static void Join(const std::shared_ptr<Work>& work, std::size_t index) {
-    if (work->isCancelled) return;
-    SvgPicture::JoinRows(work->pieces, work->drawn, work->pixels, work->joins[index]);
-    if (--work->joinsLeft > 0) return;
-    SvgPicture::JoinEdges(work->pixels, work->joins);
-    work->drawn.clear();
-    work->Post();
   }
 };
 
@@ -100,16 +66,11 @@ SpriteRasteriser::Entry& SpriteRasteriser::Begin(const PreparedSprite& sprite) {
   work->key = key;
   work->name = sprite.name;
   work->picture = sprite.picture;
-  work->pieces = work->picture->Pieces(key.pixelsPerUnit);
-  work->drawn.resize(work->pieces.size());
-  work->piecesLeft = static_cast<int>(work->pieces.size());
   work->finished = finished;
   const auto [width, height] = work->picture->PixelSize(key.pixelsPerUnit);
   // The largest pictures first: they are what a screen waits for longest.
   const std::int64_t weight = static_cast<std::int64_t>(width) * height;
-  for (std::size_t i = 0; i < work->pieces.size(); ++i) {
-    WorkerPool::Shared().Post([work, i] { Work::DrawPiece(work, i); }, weight);
-  }
+  WorkerPool::Shared().Post([work] { work->Draw(); }, weight);
   ++begun;
   found->second.work = std::move(work);
   return found->second;
