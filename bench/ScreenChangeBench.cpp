@@ -87,7 +87,7 @@ class Game {
       const auto start = SteadyClock::now();
       window.RunFrame(
           std::min(std::chrono::duration<float>(start - std::exchange(last, start)).count(), kLongestStep));
-      nextFrame = start + kFrameTime;
+      nextFrame = start + window.FramePeriod();
       if (isDone(start, SteadyClock::now() - start)) return true;
       std::this_thread::sleep_until(nextFrame);
     }

@@ -22,9 +22,10 @@ namespace qingya {
 namespace {
 
 constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
-/// Before the graphics device is set up there is nothing on the screen to pace: frames come this often, so
-/// that the first screen is begun sooner.
-constexpr std::chrono::microseconds kFrameTimeBeforeDrawing{2'000};
+/// Before the graphics device is set up, and while a screen holds the picture for its sprites, nothing new is
+/// on the screen to pace: frames come this often, so that the first screen is begun sooner and a held one is
+/// drawn as soon as its sprites are made.
+constexpr std::chrono::microseconds kFrameTimeWhileWaiting{2'000};
 /// After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float kLongestStep = 0.1f;
 /// How long an empty window waits for something to draw before it sets up its graphics device all the same.
@@ -145,6 +146,8 @@ struct Window::State {
   bool isExposed = true;
   /// Whether the last frame kept a screen waiting for its sprites.
   bool isHolding = false;
+  /// Whether the last frame drew nothing for that, so that the next comes soon.
+  bool isPictureHeld = false;
   /// When the window first had nothing to draw, before its graphics device was set up.
   std::optional<double> emptySince;
   int framesShown = 0;
@@ -229,7 +232,8 @@ void Window::State::Draw() {
   // the one that uploaded the last of them, so that no frame does both.
   const bool wasHolding = std::exchange(isHolding, sprites.IsHolding());
   const bool isAnyMade = renderer->TakeMadeSprites();
-  if (isHolding || (wasHolding && isAnyMade)) return;
+  isPictureHeld = isHolding || (wasHolding && isAnyMade);
+  if (isPictureHeld) return;
   next.Build(Scene::Instance().Root(), density);
   if (next.batches.empty()) return;
   const bool isChanged = std::exchange(isExposed, false) || next != shown;
@@ -281,7 +285,8 @@ int Window::FramesShown() const { return state->framesShown; }
 
 std::chrono::microseconds Window::FramePeriod() const {
   // A window minimised from the start sets up nothing, and is paced as any other.
-  return state->renderer || state->IsMinimised() ? kFrameTime : kFrameTimeBeforeDrawing;
+  if (state->IsMinimised()) return kFrameTime;
+  return state->renderer && !state->isPictureHeld ? kFrameTime : kFrameTimeWhileWaiting;
 }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }

@@ -36,6 +36,9 @@ class LoaderBase {
   /// its first frame is drawn whole. A copy is built first, never shown, to find them; without a window
   /// there is nothing to wait for.
   void InstantiatePreparedAsync(const std::string& key, NodeArg parent, const Callback<Node*>& done);
+  /// Has the sprites of the layout `key` made ahead, and keeps them for as long as `owner` lives, so that
+  /// the layout asked for later need not wait for them.
+  static void PrepareAhead(const std::string& key, Node& parent, const Object& owner);
 
   /// Passes the parsed asset, or null when it is missing or malformed.
   template <class T>
@@ -69,6 +72,9 @@ class LoaderBase {
  private:
   void Request(Action completion);
   void Instantiate(const std::string& key, const Ref<Node>& parent, const Callback<Node*>& done);
+  /// A copy of the layout under an inactive holder of its own, which shows only which sprites it needs;
+  /// null when the layout cannot be built.
+  static Node* SpriteCopy(const std::string& key, Node& parent);
 
   /// The owner of the unfinished requests.
   std::unique_ptr<Object> ticket = std::make_unique<Object>();

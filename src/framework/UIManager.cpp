@@ -155,6 +155,10 @@ void UIManager::Open(const std::string& key, Callback<UIBase&> endAction, Queue 
       key, screen.root, [key](Node* instance) { Screen::Instance().FinishLoad(key, instance); });
 }
 
+void UIManager::PrepareAhead(const std::string& key, const Object& owner) {
+  if (const Ref<UIRoot>& root = Screen::Instance().root) LoaderBase::PrepareAhead(key, root->GetNode(), owner);
+}
+
 UIBase* UIManager::Find(const std::string& key) {
   const auto& panels = Screen::Instance().allUIs;
   const auto found = panels.find(key);

@@ -28,6 +28,13 @@ class UIManager {
     Open(KeyOf<T>(), Downcast(std::move(endAction)), queue);
   }
 
+  /// Has the sprites of the panel made ahead, and kept for as long as `owner` lives, so that a panel asked
+  /// for a little later shows without waiting for them.
+  template <class T>
+  static void PrepareAhead(const Object& owner) {
+    PrepareAhead(KeyOf<T>(), owner);
+  }
+
   /// The panel, shown or hidden; null when it has not been loaded.
   template <class T>
   static T* GetBase() {
@@ -83,6 +90,7 @@ class UIManager {
   static void Init(UIRoot& root, const std::vector<UIBase*>& placed);
   static void Clear();
   static void Open(const std::string& key, Callback<UIBase&> endAction, Queue queue);
+  static void PrepareAhead(const std::string& key, const Object& owner);
   static UIBase* Find(const std::string& key);
   static void Destroy(const std::string& key);
   static void HidePanel(UIBase& panel);

@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +10,14 @@ namespace qingya {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// Pictures of megabytes are made on the workers and freed on the game thread, or the other way. The C
+/// library keeps what is freed in the pool of the thread that made it, and after the first large free it
+/// takes even larger blocks into those pools instead of from the system, so that every resize would leave
+/// hundreds of megabytes behind. A fixed threshold, set before anything is drawn, has every buffer of more
+/// than this taken from the system and given back to it when it is freed.
+constexpr int kLeastMappedBytes = 128 * 1024;
+[[maybe_unused]] const bool kIsAllocatorSetUp = mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes) == 1;
 
 std::uint8_t ToByte(float value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255));

@@ -141,8 +141,8 @@ bool SpriteRasteriser::IsUploaded(SpriteKey key) const {
   return found != entries.end() && found->second.stage == Stage::Held;
 }
 
-void SpriteRasteriser::Prepare(Node& node, Action done) {
-  Preparation preparation{{}, std::move(done)};
+SpriteRasteriser::Preparation SpriteRasteriser::PreparationOf(Node& node, Action done) {
+  Preparation preparation{{}, std::move(done), Time::FrameCount()};
   if (IsDrawing()) {
     for (const Paint& paint : DrawList::SpritesOf(node, density)) {
       if (!paint.sprite->Picture()) continue;
@@ -150,7 +150,15 @@ void SpriteRasteriser::Prepare(Node& node, Action done) {
       ++Begin(preparation.sprites.back()).preparations;
     }
   }
-  preparations.push_back(std::move(preparation));
+  return preparation;
+}
+
+void SpriteRasteriser::Prepare(Node& node, Action done) {
+  preparations.push_back(PreparationOf(node, std::move(done)));
+}
+
+void SpriteRasteriser::Reserve(Node& node, const Object& owner) {
+  if (IsDrawing()) reserves.push_back(PreparationOf(node, Bind(&owner, [] {})));
 }
 
 void SpriteRasteriser::Release(const Preparation& preparation, bool isDropped) {
@@ -167,26 +175,33 @@ void SpriteRasteriser::Release(const Preparation& preparation, bool isDropped) {
   }
 }
 
-void SpriteRasteriser::Deliver() {
-  CollectFinished();
-  for (auto preparation = preparations.begin(); preparation != preparations.end();) {
+void SpriteRasteriser::DropOrphans(std::deque<Preparation>& list) {
+  for (auto preparation = list.begin(); preparation != list.end();) {
     if (preparation->done) {
       ++preparation;
       continue;
     }
     Release(*preparation, true);
-    preparation = preparations.erase(preparation);
+    preparation = list.erase(preparation);
   }
+}
+
+void SpriteRasteriser::Deliver() {
+  CollectFinished();
+  DropOrphans(preparations);
+  DropOrphans(reserves);
   // The renderer lets every texture go when the graphics device is lost.
-  for (const Preparation& preparation : preparations) {
-    for (const PreparedSprite& sprite : preparation.sprites) {
-      if (!entries.contains(sprite.key)) ++Begin(sprite).preparations;
+  for (const auto* list : {&preparations, &reserves}) {
+    for (const Preparation& preparation : *list) {
+      for (const PreparedSprite& sprite : preparation.sprites) {
+        if (!entries.contains(sprite.key)) ++Begin(sprite).preparations;
+      }
     }
   }
   while (!preparations.empty()) {
     Preparation& first = preparations.front();
     const auto isReady = [this](const PreparedSprite& sprite) { return IsReady(sprite.key); };
-    if (!std::ranges::all_of(first.sprites, isReady)) return;
+    if (first.askedInFrame == Time::FrameCount() || !std::ranges::all_of(first.sprites, isReady)) return;
     Preparation ready = std::move(first);
     preparations.pop_front();
     Release(ready, false);

@@ -24,12 +24,13 @@ struct SpriteKey {
 };
 
 /// Makes the sprites' pixels on the worker threads, ahead of the screens that show them, so that the game
-/// thread never waits for an SVG to be drawn. Each sprite at each density is made once, however many screens
-/// and frames want it; a large one is cut into pieces that several workers share.
+/// thread never waits for an SVG to be drawn. Each sprite at each density is made once, whole, by one worker,
+/// however many screens and frames want it.
 ///
 /// It keeps track of every sprite it has made for the renderer, which uploads the pixels and says when it
 /// lets a texture go. A screen asks for its sprites with `Prepare` before it is built, or `Hold`s the
-/// window's picture once it is shown; work that nobody wants any more is dropped before it begins.
+/// window's picture once it is shown, and a change of screen may `Reserve` the next one's ahead; work that
+/// nobody wants any more is dropped before it begins.
 class SpriteRasteriser {
  public:
   static SpriteRasteriser& Instance();
@@ -61,6 +62,9 @@ class SpriteRasteriser {
   /// preparations in the order in which they were asked for. The node may go as soon as this returns.
   /// Dropped, with the work begun for it, when `done`'s owner goes first.
   void Prepare(Node& node, Action done);
+  /// Has every sprite that `node` shows made, and keeps them, uploaded or not, for as long as `owner` lives:
+  /// what a screen about to be asked for will show. The node may go as soon as this returns.
+  void Reserve(Node& node, const Object& owner);
   /// Keeps the window's picture as it stands until every sprite that `node` shows is made, or for half a
   /// second at most.
   void Hold(Node& node);
@@ -100,6 +104,8 @@ class SpriteRasteriser {
   struct Preparation {
     std::vector<PreparedSprite> sprites;
     Action done;
+    /// The frame in which it was asked for: it is done in a later one.
+    int askedInFrame = 0;
   };
   struct HeldScreen {
     Ref<Node> node;
@@ -112,13 +118,18 @@ class SpriteRasteriser {
   /// Taken by the renderer.
   bool IsUploaded(SpriteKey key) const;
   void CollectFinished();
+  Preparation PreparationOf(Node& node, Action done);
   void Release(const Preparation& preparation, bool isDropped);
+  /// Drops those whose owner has gone.
+  void DropOrphans(std::deque<Preparation>& list);
 
   float density = 0;
   int frame = 0;
   int begun = 0;
   std::map<SpriteKey, Entry> entries;
   std::deque<Preparation> preparations;
+  /// Kept until their owners go, and never done.
+  std::deque<Preparation> reserves;
   std::vector<HeldScreen> holds;
   std::shared_ptr<Finished> finished;
 };

@@ -9,6 +9,9 @@ namespace qingya {
 namespace {
 
 constexpr int kNiceness = 5;
+/// A screen waits for its largest picture, which one worker draws; a few more make the rest meanwhile, and
+/// beyond that a thread costs its memory and buys nothing.
+constexpr int kMostThreads = 8;
 
 }  // namespace
 
@@ -34,7 +37,8 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool(std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1));
+  static WorkerPool pool(
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads));
   return pool;
 }
 

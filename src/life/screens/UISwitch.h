@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/Panels.h"
 
 namespace qingya {
@@ -16,12 +18,15 @@ class UISwitch : public UIBase {
 
   /// The whole change: behind the closed curtain `whileClosed` runs (often `DestroyScreens`), the screen `T`
   /// is shown and passed to `shown`, and the curtain opens. These outlive the old screen, so capture values
-  /// only.
+  /// only. The screen's sprites are made while the curtain closes, and kept until it has shown.
   template <class T>
   static void ChangeTo(const Action& whileClosed = {}, Callback<T&> shown = {}, const Action& opened = {}) {
+    const auto ahead = std::make_shared<const Object>();
+    UIManager::PrepareAhead<T>(*ahead);
     Close([=] {
       whileClosed();
       UIManager::ShowAsyn<T>([=](T& screen) {
+        (void)ahead;
         Open(opened);
         shown(screen);
       });
