@@ -89,7 +89,7 @@ class Game {
           std::min(std::chrono::duration<float>(start - std::exchange(last, start)).count(), kLongestStep));
       nextFrame = start + window.FramePeriod();
       if (isDone(start, SteadyClock::now() - start)) return true;
-      std::this_thread::sleep_until(nextFrame);
+      window.WaitForNextFrame(start);
     }
     return false;
   }

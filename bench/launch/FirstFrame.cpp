@@ -38,7 +38,7 @@ int main() {
     window.RunFrame(
         std::min(std::chrono::duration<float>(start - std::exchange(last, start)).count(), kLongestStep));
     isWhole = UIManager::IsShown<UILoad>() && window.IsLastFrameWhole();
-    if (!isWhole) std::this_thread::sleep_until(start + window.FramePeriod());
+    if (!isWhole) window.WaitForNextFrame(start);
   }
   std::filesystem::remove_all(Application::Instance().DataFolder());
   std::_Exit(isWhole ? EXIT_SUCCESS : EXIT_FAILURE);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
@@ -291,12 +290,16 @@ std::chrono::microseconds Window::FramePeriod() const {
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(state->window.get(), width, height); }
 
+void Window::WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const {
+  SpriteRasteriser::Instance().SleepUntil(frameStart + FramePeriod());
+}
+
 void Window::Run() {
   using std::chrono::steady_clock;
   for (auto last = steady_clock::now(); !Application::Instance().IsQuitting();) {
     const auto now = steady_clock::now();
     RunFrame(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestStep));
-    std::this_thread::sleep_until(now + FramePeriod());
+    WaitForNextFrame(now);
   }
   state->engine.Quit();
 }

@@ -20,6 +20,9 @@ class Window {
   /// How long the next frame should take: a sixtieth of a second, and less until the window has set up its
   /// graphics device, as nothing is on the screen to pace before then.
   std::chrono::microseconds FramePeriod() const;
+  /// Waits for the next frame after the one begun at `frameStart`: a frame period, or less when a screen that
+  /// was waiting for its sprites can now be shown.
+  void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const;
   /// Handles the waiting events, steps the engine and shows the result if it differs from the last one.
   void RunFrame(float realSeconds);
 

@@ -81,6 +81,30 @@ TEST_F(SpriteWork, APanelLoadedWhileTheWindowDrawsShowsOnceItsSpritesAreMade) {
   EXPECT_EQ(Sprites().Rasterisations(), 1);
 }
 
+// Between frames the game sleeps until the next is due, or until the screen it waits for can be shown.
+TEST_F(SpriteWork, TheSleepBetweenFramesEndsOnceTheWaitingScreenHasItsSprites) {
+  using Clock = std::chrono::steady_clock;
+  Sprites().SetDensity(1);
+  bool isShown = false;
+  Sprites().Prepare(Picture(), [&] { isShown = true; });
+  auto start = Clock::now();
+  Sprites().SleepUntil(start + 10s);
+  EXPECT_LT(Clock::now() - start, 5s);
+  // Made, and shown in the next frame, which comes at once.
+  start = Clock::now();
+  Sprites().SleepUntil(start + 10s);
+  EXPECT_LT(Clock::now() - start, 5s);
+  Step();
+  EXPECT_TRUE(isShown);
+
+  // A sprite made only for drawing, with no screen waiting, lets the sleep run its time.
+  Sprites().SetDensity(2);
+  for (const Paint& paint : DrawList::SpritesOf(Picture(), 2)) Sprites().Want(paint);
+  start = Clock::now();
+  Sprites().SleepUntil(start + 300ms);
+  EXPECT_GE(Clock::now() - start, 300ms);
+}
+
 class SpriteFrames : public SpriteWork {
  protected:
   SpriteFrames() { setenv("SDL_VIDEODRIVER", "dummy", 1); }

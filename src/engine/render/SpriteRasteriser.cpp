@@ -1,7 +1,9 @@
 #include "engine/render/SpriteRasteriser.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <set>
 
 #include "engine/scene/Node.h"
 #include "engine/system/RunLocal.h"
@@ -20,6 +22,10 @@ constexpr double kLongestHold = 0.5;
 struct SpriteRasteriser::Finished {
   std::mutex mutex;
   std::vector<std::shared_ptr<Work>> works;
+  /// What the game thread sleeps for between frames: the last sprites of the first screen that waits.
+  std::set<SpriteKey> awaited;
+  bool isAwaitedMade = false;
+  std::condition_variable wakeUp;
 };
 
 /// One picture being made: shared with the worker that draws it, which touches nothing else.
@@ -45,6 +51,10 @@ struct SpriteRasteriser::Work : std::enable_shared_from_this<Work> {
     if (!box) return;
     const std::scoped_lock lock(box->mutex);
     box->works.push_back(shared_from_this());
+    if (box->awaited.erase(key) > 0 && box->awaited.empty()) {
+      box->isAwaitedMade = true;
+      box->wakeUp.notify_one();
+    }
   }
 };
 
@@ -129,6 +139,25 @@ void SpriteRasteriser::EndFrame() {
     entry = isStale ? entries.erase(entry) : std::next(entry);
   }
   ++frame;
+}
+
+void SpriteRasteriser::SleepUntil(std::chrono::steady_clock::time_point wake) {
+  CollectFinished();
+  std::set<SpriteKey> awaited;
+  if (!preparations.empty()) {
+    for (const PreparedSprite& sprite : preparations.front().sprites) {
+      if (!IsReady(sprite.key)) awaited.insert(sprite.key);
+    }
+  }
+  std::unique_lock lock(finished->mutex);
+  for (const std::shared_ptr<Work>& work : finished->works) awaited.erase(work->key);
+  if (preparations.empty() || !awaited.empty()) {
+    finished->awaited = std::move(awaited);
+    finished->isAwaitedMade = false;
+    finished->wakeUp.wait_until(lock, wake, [this] { return finished->isAwaitedMade; });
+    finished->awaited.clear();
+  }
+  // A screen whose sprites are all made is built in the next frame, which need not wait.
 }
 
 bool SpriteRasteriser::IsReady(SpriteKey key) const {

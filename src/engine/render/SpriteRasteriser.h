@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <deque>
@@ -73,6 +74,9 @@ class SpriteRasteriser {
   bool IsHolding();
   /// Runs the preparations that are complete. Called once a frame by the engine.
   void Deliver();
+  /// Waits between frames until `wake`, or until the first screen that waits has every sprite made, so that
+  /// the frame that shows it comes as soon as it can.
+  void SleepUntil(std::chrono::steady_clock::time_point wake);
 
   /// How many pictures the workers have begun in this run.
   int Rasterisations() const { return begun; }

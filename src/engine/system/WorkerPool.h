@@ -21,8 +21,8 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
-  /// The process's pool, one thread to a core beside the game thread's but no more than eight, started on first use and
-  /// ended at exit.
+  /// The process's pool, one thread to a core beside the game thread's but no more than eight, started on
+  /// first use and ended at exit.
   static WorkerPool& Shared();
 
   /// Runs `job` on a worker; among waiting jobs, a greater `weight` goes first, and equal ones in order.

@@ -1,5 +1,7 @@
 #include "life/screens/UIGame.h"
 
+#include <memory>
+
 #include "battle/screens/UIBattlePopup.h"
 #include "data/records/DramaData.h"
 #include "data/records/ExperienceData.h"
@@ -171,14 +173,25 @@ void UIGame::ShopHint() {
 }
 
 void UIGame::ThroughHint() {
+  // The breakthrough's pictures are made while the player reads, and kept until the tap.
+  auto ahead = std::make_shared<const Object>();
+  UIManager::PrepareAhead<UISurviveCatastrophe>(*ahead);
   CreateDramaItem(
       "你修为达到圆满，心有所悟，天地间的灵气，开始朝你快速汇聚过来，曾牢不可破的桎梏竟然松动了！\n"
       "你突破的契机，就在此刻！",
-      "立即突破", OpenPanel<UISurviveCatastrophe>, DramaType::main);
+      "立即突破",
+      [ahead]() mutable {
+        OpenPanel<UISurviveCatastrophe>();
+        ahead.reset();
+      },
+      DramaType::main);
 }
 
 void UIGame::BattleHint() {
-  nextClick = [this] { OpenBattle({}); };
+  // As for the breakthrough; a battle fought elsewhere may show another backdrop.
+  auto ahead = std::make_shared<const Object>();
+  UIManager::PrepareAhead<UIBattlePopup>(*ahead);
+  nextClick = [this, ahead] { OpenBattle({}); };
   CreateDramaItem("你遭遇了一场战斗！", {}, {}, DramaType::main);
 }
 
