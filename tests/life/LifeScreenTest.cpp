@@ -4,6 +4,7 @@
 #include "data/records/HistoryData.h"
 #include "data/tables/GrowthRows.h"
 #include "data/tables/StaticData.h"
+#include "engine/render/SpriteRasteriser.h"
 #include "growth/screens/UISurviveCatastrophe.h"
 #include "growth/screens/UITimeTravel.h"
 #include "life/BoxManager.h"
@@ -118,6 +119,25 @@ TEST_F(LifeScreen, BreakthroughWaitsForItsOptionWhateverArrivesMeanwhile) {
   player.TapText("立即突破");
   EXPECT_TRUE(WaitFor<UISurviveCatastrophe>());
 }
+
+// What a hint leads to has its pictures made while the player reads it, so that it shows at the tap.
+class PaintedAhead : public LifeScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(PaintedAhead, WhileTheHintIsRead) {
+  const bool isBattle = GetParam();
+  SetIntervals(isBattle ? 1 : 99, 99, 99);
+  Begin();
+  if (!isBattle) FillCultivation(GameData::kLevelsPerRealm);
+  SpriteRasteriser& sprites = SpriteRasteriser::Instance();
+  sprites.SetDensity(1);
+  const int begun = sprites.Rasterisations();
+  Continue();
+  ASSERT_THAT(LastBox(), HasSubstr(isBattle ? "战斗" : "突破的契机"));
+  EXPECT_GT(sprites.Rasterisations(), begun);
+}
+
+INSTANTIATE_TEST_SUITE_P(LifeScreen, PaintedAhead, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Battle" : "Breakthrough"; });
 
 TEST_F(LifeScreen, TapWhileABoxIsOnItsWayOffersNoSecondBreakthrough) {
   Begin();
