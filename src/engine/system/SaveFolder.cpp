@@ -176,8 +176,9 @@ std::error_code SaveFolder::RenameOntoFree(std::string_view from, std::string_vi
   const std::string source(from);
   const std::string target(to);
   if (renameat2(folder, source.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0) return {};
-  // A filesystem that cannot rename so is asked first whether the name is free.
-  if (errno != EINVAL) return CodeOf(errno);
+  // Where the rename cannot be made so, by the filesystem (EINVAL) or by the system (an old kernel, a filter
+  // of its calls: ENOSYS), the folder is asked first whether the name is free.
+  if (errno != EINVAL && errno != ENOSYS) return CodeOf(errno);
   if (TypeOf(to) != fs::file_type::not_found) return CodeOf(EEXIST);
   return Rename(from, to);
 }
