@@ -463,6 +463,8 @@ std::error_code Write(const std::vector<Text>& batch) {
 
 std::string Folder() { return Saves().Path(); }
 
+bool IsFolderDeleted() { return Saves().IsDeleted(); }
+
 std::string DescribeCause(const std::error_code& cause) { return Cause(cause); }
 
 std::size_t LongestList() {

@@ -118,6 +118,11 @@ void SaveFolder::Release() {
   isFolderLocked = false;
 }
 
+bool SaveFolder::IsDeleted() const {
+  struct stat held {};
+  return folder != -1 && fstat(folder, &held) == 0 && held.st_nlink == 0;
+}
+
 std::string SaveFolder::Path() const {
   if (path.empty()) return Application::Instance().DataFolder();
   struct stat held {};

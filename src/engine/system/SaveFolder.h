@@ -47,6 +47,8 @@ class SaveFolder {
   /// Why no lock could be had while the folder is used without one; 0 when one is held or nothing is open.
   int UnlockedCause() const { return IsOpen() && !IsLocked() ? unlockedCause : 0; }
 
+  /// Whether the folder held was deleted while the run held it: nothing can be saved in it any more.
+  bool IsDeleted() const;
   /// Where the folder is now, for telling the player: the path it was claimed at, unless it has moved.
   std::string Path() const;
   std::string PathOf(std::string_view name) const;

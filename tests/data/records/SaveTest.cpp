@@ -1049,9 +1049,17 @@ TEST_F(Saving, AFolderDeletedWhileTheGameRunsIsNotMadeAgainAndThePlayerIsToldOnc
     Wait(3.1f);
   }
   EXPECT_TRUE(TakeError("存档写入失败"));
-  EXPECT_THAT(notices,
-              ElementsAre(AllOf(HasSubstr("存档保存失败：存档文件夹已不存在"), HasSubstr(dataFolder))));
+  // Told what happens: nothing more is saved in this run, not even once the folder is made again.
+  EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("存档保存失败：存档文件夹已不存在"),
+                                         HasSubstr("本次游戏之后的进度都不会保存"), HasSubstr(dataFolder),
+                                         testing::Not(HasSubstr("一直尝试保存")))));
   EXPECT_FALSE(fs::exists(dataFolder)) << "where another copy may have started since";
+  fs::create_directory(dataFolder);
+  AddCrystals(1);
+  Wait(3.1f);
+  EXPECT_TRUE(TakeError("存档写入失败"));
+  EXPECT_THAT(FilesOnDisk(), IsEmpty());
+  EXPECT_THAT(notices, testing::SizeIs(1));
 }
 
 TEST_F(Saving, AFolderThatTakesNoLockIsUsedAndThePlayerIsToldWhyOnce) {
