@@ -1,6 +1,8 @@
 #include "engine/system/SaveFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -45,6 +47,30 @@ TEST(SaveFolder, ACopyIsSetAsideOntoAFreeNameWhereTheSystemCannotRenameSoByItsel
     EXPECT_EQ(ReadAll(path + "/notes.txt"), "the player's");
     fs::remove_all(path);
   }
+}
+
+TEST(SaveFolder, WhatIsNotARegularFileFailsToOpenAsWhatItIs) {
+  const std::string path = MakeTemporaryFolder();
+  ASSERT_EQ(mkfifo((path + "/pipe").c_str(), 0644), 0);
+  fs::create_symlink("/nowhere", path + "/link");
+  fs::create_directory(path + "/folder");
+  Application::Instance().SetDataFolder(path);
+  SaveFolder folder;
+  ASSERT_TRUE(folder.Claim());
+  const std::pair<const char*, std::error_code> cases[] = {
+      {"pipe", SaveFolder::NotARegularFile()},
+      {"link", std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+      {"folder", std::make_error_code(std::errc::is_a_directory)},
+  };
+  for (const auto& [name, cause] : cases) {
+    SCOPED_TRACE(name);
+    struct stat status {};
+    std::error_code error;
+    EXPECT_EQ(folder.Open(name, O_RDONLY, status, error), -1);
+    EXPECT_EQ(error, cause) << error.message();
+  }
+  EXPECT_EQ(SaveFolder::NotARegularFile().message(), "not a regular file");
+  fs::remove_all(path);
 }
 
 }  // namespace

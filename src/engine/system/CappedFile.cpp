@@ -43,7 +43,8 @@ std::optional<std::string_view> Stranger(const SaveFolder& folder, std::string_v
 /// Opens the file to append to; -1 when it cannot be, or when something else is in its place.
 int OpenOwn(const SaveFolder& folder, std::string_view name, std::optional<std::string_view>& stranger) {
   struct stat status {};
-  const int file = folder.Open(name, O_RDWR | O_APPEND | O_CREAT, status);
+  std::error_code ignored;
+  const int file = folder.Open(name, O_RDWR | O_APPEND | O_CREAT, status, ignored);
   if (file == -1) {
     // A file of its own that cannot be opened (no permission, no folder) is left as it is.
     if (folder.Stat(name, status)) stranger = Stranger(folder, name, status);
