@@ -1258,6 +1258,16 @@ TEST_F(Saving, AFolderThatCanBeWrittenButNotListedSavesEveryBatchWhateverStandsA
         if (isTold && !HasLogged(test.logged)) wrong += at + "not logged as it is; ";
         if (HasLogged(std::strerror(ELOOP))) wrong += at + "logged as a link; ";
       }
+      if (test.isToldOnce) {
+        // Where the lock file is all that holds the folder, a second copy started after another is kept out.
+        Relaunch();
+        fs::remove(PathOf("qingya.lock"));
+        test.make(PathOf("qingya.lock"));
+        const pid_t other = StartAnotherCopy(&RecordFile::ClaimFolder);
+        Relaunch();
+        if (other == -1 || RecordFile::ClaimFolder()) wrong += "a second copy got in; ";
+        if (other != -1) StopCopy(other);
+      }
       return wrong;
     });
     fs::permissions(dataFolder, fs::perms::owner_all);
