@@ -216,6 +216,12 @@ TEST(LogFile, EveryLineIsWholeThroughAFullDiskAndARelaunch) {
          std::filesystem::create_symlink(place + ".outside", place);
        },
        kDefaultCap, 2, false, fmt::format("warning: qingya.log的位置是一个链接，已另存为 {}.1.bad", path)},
+      {"a log set aside while the disk is full, with more than a quarter of the cap waiting",
+       [](const std::string& place) {
+         std::ofstream(place + ".outside") << "elsewhere";
+         std::filesystem::create_symlink(place + ".outside", place);
+       },
+       4000, 60, false, fmt::format("warning: qingya.log的位置是一个链接，已另存为 {}.1.bad", path)},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <mutex>
@@ -17,7 +18,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/MixBus.h"
 #include "engine/system/Application.h"
+#include "platform/AudioManager.h"
 #include "support/EngineTest.h"
+#include "support/FixtureTables.h"
 
 namespace qingya {
 namespace {
@@ -45,6 +48,21 @@ class SoundDevice : public EngineTest {
     }
     return samples.find_first_not_of('\0') != std::string::npos;
   }
+
+  /// The output as 16-bit samples, once it reaches `count` of them and its last is `last` (any, when not
+  /// given); empty when it does not within ten seconds.
+  std::vector<std::int16_t> SamplesOnceThere(std::size_t count, std::optional<std::int16_t> last = {}) const {
+    for (int tries = 0; tries < 1000; ++tries) {
+      const std::string bytes = ReadFile(output).value_or("");
+      std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+      if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+      if (samples.size() >= count && !samples.empty() && (!last || samples.back() == *last)) return samples;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return {};
+  }
+
+  static constexpr std::size_t kSecondOfSamples = std::size_t{2} * MixBus::kSampleRate;
 
   const std::string output = dataFolder + "/output.raw";
   Mixer& mixer = Mixer::Instance();
@@ -164,7 +182,6 @@ TEST_F(SoundDevice, TheOldMusicPlaysOnUntilTheNewOneIsDecoded) {
   // gives up after a while, so that a fault fails rather than hangs.
   constexpr std::int16_t kOldLevel = 8000;
   constexpr std::int16_t kNewLevel = -6000;
-  constexpr std::size_t kSecondOfSamples = std::size_t{2} * MixBus::kSampleRate;
   std::mutex guard;
   std::condition_variable released;
   bool isReleased = false;
@@ -176,27 +193,14 @@ TEST_F(SoundDevice, TheOldMusicPlaysOnUntilTheNewOneIsDecoded) {
     }
     return Clip{std::vector<std::int16_t>(kSecondOfSamples, path == "new" ? kNewLevel : kOldLevel)};
   };
-  // The output as 16-bit samples, once it reaches `count` of them and its last is `last` (any, when not
-  // given); empty when it does not within ten seconds.
-  const auto samplesOnceThere = [this](std::size_t count, std::optional<std::int16_t> last = {}) {
-    for (int tries = 0; tries < 1000; ++tries) {
-      const std::string bytes = ReadFile(output).value_or("");
-      std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-      if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
-      if (samples.size() >= count && !samples.empty() && (!last || samples.back() == *last)) return samples;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::vector<std::int16_t>();
-  };
-
   std::unique_ptr<AudioDevice> device = AudioDevice::Open(holdTheNewOne);
   ASSERT_TRUE(device);
   device->PlayMusic("old", 1);
-  const std::size_t asked = samplesOnceThere(0, kOldLevel).size();
+  const std::size_t asked = SamplesOnceThere(0, kOldLevel).size();
   ASSERT_NE(asked, 0u) << "the old music never reached its level";
   device->PlayMusic("new", 1);
   // Well past a music's fade and the buffers that were already on their way.
-  const std::vector<std::int16_t> held = samplesOnceThere(asked + kSecondOfSamples);
+  const std::vector<std::int16_t> held = SamplesOnceThere(asked + kSecondOfSamples);
   ASSERT_FALSE(held.empty());
   const auto lastHalfSecond = std::span(held).last(kSecondOfSamples / 2);
   EXPECT_TRUE(std::ranges::all_of(lastHalfSecond, [](std::int16_t sample) { return sample == kOldLevel; }))
@@ -206,7 +210,53 @@ TEST_F(SoundDevice, TheOldMusicPlaysOnUntilTheNewOneIsDecoded) {
     isReleased = true;
   }
   released.notify_one();
-  EXPECT_FALSE(samplesOnceThere(held.size(), kNewLevel).empty()) << "the new music never took over";
+  EXPECT_FALSE(SamplesOnceThere(held.size(), kNewLevel).empty()) << "the new music never took over";
+}
+
+TEST_F(SoundDevice, TheEndedMusicFallsSilentWhenTheOneAskedForCannotStart) {
+  // What the game does on leaving a scene: it ends the scene's music and asks for the next one's, which here
+  // never plays. Only the decode of "game" fails; every other music plays at one level.
+  static constexpr std::int16_t kOldLevel = 8000;
+  struct Case {
+    const char* name;
+    const char* asked;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"a music that cannot be decoded", "game", "game cannot be decoded"},
+      {"a row whose file is not among the sounds", "broken", "no music \"no_such_clip\" among the sounds"},
+  };
+  FixtureTables::Install("music", "ID,Filename,Volume\nhome,home,1\ngame,game,1\nbroken,no_such_clip,1\n");
+  const AudioDevice::Decoder failTheGamesMusic = [](const std::string& path,
+                                                    std::string& error) -> std::optional<Clip> {
+    if (path.find("/game.") == std::string::npos)
+      return Clip{std::vector<std::int16_t>(kSecondOfSamples, kOldLevel)};
+    error = "game cannot be decoded";
+    return std::nullopt;
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    // A device of the case's own, which writes its output afresh.
+    mixer.UseDevice(nullptr);
+    std::filesystem::remove(output);
+    mixer.UseDevice(AudioDevice::Open(failTheGamesMusic));
+    AudioManager::ChangeBGM("home");
+    Step();
+    const std::size_t asked = SamplesOnceThere(0, kOldLevel).size();
+    ASSERT_NE(asked, 0u) << "the old music never reached its level";
+    AudioManager::EndBGM("home");
+    AudioManager::ChangeBGM(test.asked);
+    Step();
+    // Well past a music's fade and the buffers that were already on their way.
+    const std::vector<std::int16_t> after = SamplesOnceThere(asked + 2 * kSecondOfSamples);
+    ASSERT_FALSE(after.empty());
+    const auto lastHalfSecond = std::span(after).last(kSecondOfSamples / 2);
+    EXPECT_EQ(std::ranges::count(lastHalfSecond, 0), std::ssize(lastHalfSecond))
+        << "the ended music plays on";
+    EXPECT_TRUE(WaitUntil([&] { return HasLogged(test.logged); }));
+    EXPECT_TRUE(TakeError(test.logged));
+    AudioManager::StopBGM();
+  }
 }
 
 TEST_F(SoundDevice, WithoutOneTheSoundIsNotShutDownInTheFrameThatLookedForIt) {

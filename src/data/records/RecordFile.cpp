@@ -39,6 +39,8 @@ struct State {
   bool isPrepared = false;
   /// The folder is used without a lock, and the player has been told.
   bool isToldUnlocked = false;
+  /// What was in the lock file's place has been set aside, and the player has been told.
+  bool isToldLockSetAside = false;
   /// Records whose file this run could not read; they are never written over.
   std::set<std::string, std::less<>> held;
   /// Records whose place is taken by something that could not be moved; the player is told once.
@@ -82,11 +84,12 @@ void TellPlayer(const std::string& text) { RecordHooks::Instance().TellPlayer(te
 
 fs::file_type TypeAt(std::string_view file) { return Saves().TypeOf(file); }
 
-/// Opens a regular file of the folder; anything else fails as `ELOOP` or `EISDIR` would.
+/// Opens a regular file of the folder; anything else fails, as `SaveFolder::Open` tells.
 File OpenFile(std::string_view name, int flags, const char* mode) {
   struct stat status {};
-  const int descriptor = Saves().Open(name, flags, status);
-  RequireSuccess(descriptor != -1);
+  std::error_code error;
+  const int descriptor = Saves().Open(name, flags, status, error);
+  if (descriptor == -1) throw std::system_error(error ? error : CodeOrFailure(0));
   File file(fdopen(descriptor, mode));
   if (!file) {
     const std::error_code cause = CodeOrFailure(errno);
@@ -261,6 +264,9 @@ void FinishInterruptedWork() {
 }
 
 std::string Cause(const std::error_code& cause) {
+  if (cause == SaveFolder::NotARegularFile()) return "存档位置被其他文件占用";
+  if (cause.category() != std::generic_category() && cause.category() != std::system_category())
+    return "磁盘读写出错";
   switch (cause.value()) {
     case ENOSPC:
     case EDQUOT: return "磁盘空间不足";
@@ -278,15 +284,24 @@ std::string Cause(const std::error_code& cause) {
   }
 }
 
-/// Tells, once a run, that it uses the folder without a lock: the log file is open by then to keep it.
-void TellIfUnlocked(State& state) {
-  const int cause = Saves().UnlockedCause();
-  if (cause == 0 || std::exchange(state.isToldUnlocked, true)) return;
-  Log::Warning("存档文件夹无法加锁，照常使用:{}", std::strerror(cause));
+/// Tells, once a run, that it uses the folder without a lock, and what it set aside from the lock file's
+/// place: the log file is open by then to keep it.
+void TellOfTheLock(State& state) {
+  if (const auto& setAside = Saves().LockSetAside();
+      setAside && !std::exchange(state.isToldLockSetAside, true)) {
+    const std::string_view what = AsideCopies::Describe(setAside->type);
+    Log::Write(Log::Level::Warning, AsideCopies::NoteOfSetAside(Saves().PathOf(SaveFolder::kLockFile), what,
+                                                                Saves().PathOf(setAside->copy)));
+    TellPlayer(fmt::format("存档位置被一个{}占用：\n{}\n已将它移为 {}，\n存档照常保存。\n（位于 {}）", what,
+                           SaveFolder::kLockFile, setAside->copy, Folder()));
+  }
+  const std::error_code cause = Saves().UnlockedCause();
+  if (!cause || std::exchange(state.isToldUnlocked, true)) return;
+  Log::Warning("存档文件夹无法加锁，照常使用:{}", cause.message());
   TellPlayer(
       fmt::format("存档文件夹无法加锁（{}"
                   "）。\n游戏照常保存，但请不要同时打开两个游戏，\n否则存档会互相覆盖。\n（位于 {}）",
-                  Cause(CodeOrFailure(cause)), Folder()));
+                  Cause(cause), Folder()));
 }
 
 State& Prepared() {
@@ -294,7 +309,7 @@ State& Prepared() {
   if (!state.isPrepared) {
     state.isPrepared = true;
     if (!Saves().Claim()) return state;
-    TellIfUnlocked(state);
+    TellOfTheLock(state);
     FinishInterruptedWork();
   }
   return state;
@@ -401,7 +416,7 @@ std::error_code Write(const std::vector<Text>& batch) {
   bool isPublished = false;
   bool needsList = false;
   if (!Saves().Claim()) return std::make_error_code(std::errc::resource_unavailable_try_again);
-  TellIfUnlocked(state);
+  TellOfTheLock(state);
   try {
     bool isListNamingNothing = false;
     FinishPublishedBatch(isListNamingNothing);  // one whose renames failed earlier in the run
@@ -462,6 +477,8 @@ std::error_code Write(const std::vector<Text>& batch) {
 }
 
 std::string Folder() { return Saves().Path(); }
+
+bool IsFolderDeleted() { return Saves().IsDeleted(); }
 
 std::string DescribeCause(const std::error_code& cause) { return Cause(cause); }
 

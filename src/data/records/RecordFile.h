@@ -70,6 +70,10 @@ std::error_code Write(const std::vector<Text>& batch);
 /// Where the set-aside copies go, for telling the player: where the folder held is now.
 std::string Folder();
 
+/// Whether the folder that the run holds was deleted while it ran. It is not made again at its path, where
+/// another copy of the game may have started since: nothing is saved for the rest of the run.
+bool IsFolderDeleted();
+
 /// What went wrong, in the player's words.
 std::string DescribeCause(const std::error_code& cause);
 

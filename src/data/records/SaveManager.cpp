@@ -30,6 +30,13 @@ struct Batch {
 };
 
 void TellFailure(const std::error_code& cause) {
+  // Trying again saves nothing there, and a new folder is made only by a new launch.
+  if (RecordFile::IsFolderDeleted()) {
+    return RecordHooks::Instance().TellPlayer(fmt::format(
+        "存档保存失败：存档文件夹已不存在。\n本次游戏之后的进度都不会保存，\n重新打开游戏后才能再保存；\n"
+        "想找回原来的存档，请先把文件夹放回原处。\n（原位置 {}）",
+        RecordFile::Folder()));
+  }
   RecordHooks::Instance().TellPlayer(
       fmt::format("存档保存失败：{}。\n游戏会继续，并一直尝试保存；\n请检查存档位置 {}",
                   RecordFile::DescribeCause(cause), RecordFile::Folder()));

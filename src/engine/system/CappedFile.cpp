@@ -43,7 +43,8 @@ std::optional<std::string_view> Stranger(const SaveFolder& folder, std::string_v
 /// Opens the file to append to; -1 when it cannot be, or when something else is in its place.
 int OpenOwn(const SaveFolder& folder, std::string_view name, std::optional<std::string_view>& stranger) {
   struct stat status {};
-  const int file = folder.Open(name, O_RDWR | O_APPEND | O_CREAT, status);
+  std::error_code ignored;
+  const int file = folder.Open(name, O_RDWR | O_APPEND | O_CREAT, status, ignored);
   if (file == -1) {
     // A file of its own that cannot be opened (no permission, no folder) is left as it is.
     if (folder.Stat(name, status)) stranger = Stranger(folder, name, status);
@@ -161,11 +162,19 @@ void Backlog::Write(std::string_view name, std::string_view lines, std::size_t c
   if (!folder) return;
   std::string note;
   const Descriptor file(OpenMovingAside(*folder, name, note));
-  // The new file's first line, which waits like any other for a disk that is full.
-  if (!note.empty() && firstLine) unwritten.insert(0, firstLine(note));
+  // The new file's first line, which waits for a disk that is full as the lines do, but apart from them.
+  if (!note.empty() && firstLine) {
+    const std::string line = firstLine(note);
+    // Only a file set aside again and again while the disk stays full makes them many: past a quarter of the
+    // cap, only the newest is kept.
+    notes = notes.size() + line.size() > capBytes / 4 ? line : notes + line;
+  }
   if (file.Get() == -1) return;
   // Only what did not reach the file waits: a write cut short by a full disk repeats no line.
-  unwritten.erase(0, AppendWholeLines(file.Get(), unwritten, capBytes));
+  const std::size_t done = AppendWholeLines(file.Get(), notes + unwritten, capBytes);
+  const std::size_t notesDone = std::min(done, notes.size());
+  notes.erase(0, notesDone);
+  unwritten.erase(0, done - notesDone);
 }
 
 }  // namespace qingya::CappedFile

@@ -21,7 +21,9 @@ using FirstLine = std::function<std::string(const std::string& note)>;
 /// and none is written twice; what still waits when the run ends is lost. A file found ending in the middle
 /// of a line (a kill, an earlier version of the game) gets a line break before the first new line. Past
 /// `capBytes` the file keeps its newer half, from the start of a line, and only that part is read; a file
-/// that cannot be written at all keeps the lines waiting, the first line of one set aside among them.
+/// that cannot be written at all keeps the lines waiting. The first line of a file that took the place of
+/// one set aside waits apart, ahead of them, and is never dropped to make room for them: without it nothing
+/// would say why the copy is there.
 class Backlog {
  public:
   /// Writes `lines`, whole lines, after whatever still waits to the file `name` of the save folder that the
@@ -29,6 +31,8 @@ class Backlog {
   void Write(std::string_view name, std::string_view lines, std::size_t capBytes, const FirstLine& firstLine);
 
  private:
+  /// The first lines of files set aside, not yet written; each file set aside while they wait adds its own.
+  std::string notes;
   std::string unwritten;
 };
 

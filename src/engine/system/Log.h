@@ -23,8 +23,9 @@ void SetListener(Listener listener);
 
 /// Appends notices, warnings and errors, with the time, to the file of this name in the save folder that the
 /// run holds, for a player to send; while the run holds none they wait. Past `capBytes` the older half is
-/// dropped. An empty name stops it; a file that cannot be written, a link or anything but a regular file is
-/// skipped quietly.
+/// dropped. An empty name stops it. A link, a hard link, a folder or anything else but a regular file of its
+/// own in the file's place is set aside whole as `<name>.<n>.bad`, and the new file's first line says so; a
+/// file of its own that cannot be written is left as it is, and the lines wait. See `CappedFile`.
 void SetFile(std::string name, std::size_t capBytes = std::size_t{256} * 1024);
 
 /// `text` with each backslash and control character (a line break, a carriage return, a NUL, an escape)

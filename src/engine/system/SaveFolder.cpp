@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "engine/system/Application.h"
+#include "engine/system/AsideCopies.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunLocal.h"
 
@@ -33,6 +34,24 @@ std::error_code CodeOf(int cause) { return {cause, std::generic_category()}; }
 
 std::error_code LastError(bool succeeded) { return succeeded ? std::error_code() : CodeOf(errno); }
 
+/// Opens the folder that holds `folder`, when it is on the same disk; -1 otherwise.
+int OpenParentOnTheSameDisk(int folder) {
+  const int parent = openat(folder, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  struct stat held {};
+  struct stat above {};
+  if (parent != -1 && fstat(folder, &held) == 0 && fstat(parent, &above) == 0 && held.st_dev == above.st_dev)
+    return parent;
+  if (parent != -1) close(parent);
+  return -1;
+}
+
+/// The causes that the system has no code for.
+class FolderCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "save folder"; }
+  std::string message(int /*cause*/) const override { return "not a regular file"; }
+};
+
 fs::file_type TypeOfMode(mode_t mode) {
   if (S_ISREG(mode)) return fs::file_type::regular;
   if (S_ISDIR(mode)) return fs::file_type::directory;
@@ -45,6 +64,11 @@ fs::file_type TypeOfMode(mode_t mode) {
 }
 
 }  // namespace
+
+std::error_code SaveFolder::NotARegularFile() {
+  static const FolderCategory category;
+  return {1, category};
+}
 
 SaveFolder::~SaveFolder() {
   if (Current() == this) Current() = nullptr;
@@ -93,29 +117,54 @@ void SaveFolder::TakeLocks() {
   const int folderCause = isReadable ? Lock(folder) : EBADF;
   isFolderLocked = folderCause == 0;
   isLockedOut = folderCause == EWOULDBLOCK;
-  if (isLockedOut || lockFile != -1) return;
-  // Made where missing, so that an earlier version started later keeps out too; a link, a folder or a pipe
-  // in its place is no lock of anyone's, and is left as it is.
+  if (isLockedOut || isFileLocked) return;
+  // Made where missing, and held as well as the folder, so that an earlier version started later keeps out
+  // too. It stays open when it takes no lock, for syncing a folder that cannot be read.
+  std::error_code fileCause;
+  if (lockFile == -1) lockFile = OpenLockFile(fileCause);
+  if (lockFile != -1) fileCause = CodeOf(Lock(lockFile));
+  isFileLocked = lockFile != -1 && !fileCause;
+  isLockedOut = fileCause == std::errc::operation_would_block;
+  unlockedCause = isReadable ? CodeOf(folderCause) : fileCause;
+  if (!isReadable && lockFile == -1 && parentFolder == -1) parentFolder = OpenParentOnTheSameDisk(folder);
+}
+
+int SaveFolder::OpenLockFile(std::error_code& error) {
   struct stat status {};
-  const int file = Open(kLockFile, O_RDONLY | O_CREAT, status);
-  const int fileCause = file == -1 ? errno : Lock(file);
-  if (fileCause == 0) {
-    lockFile = file;
-  } else if (file != -1) {
-    close(file);
+  const int file = Open(kLockFile, O_RDONLY | O_CREAT, status, error);
+  if (file != -1) return file;
+  // Anything but a file in its place is no lock of anyone's: earlier versions set it aside, never following
+  // it, and make a lock file in its place. A file that cannot be opened is another's, and stays.
+  const fs::file_type type = TypeOf(kLockFile);
+  if (type == fs::file_type::regular || type == fs::file_type::not_found || type == fs::file_type::none)
+    return -1;
+  std::error_code moveError;
+  const std::optional<std::string> copy = AsideCopies::MoveAside(*this, kLockFile, kLockFile, moveError);
+  if (!copy) return -1;
+  if (TypeOf(*copy) == fs::file_type::regular) {
+    // Another copy of the game set it aside first and made its lock file, which was moved here: it goes back,
+    // and keeps this run out.
+    (void)RenameOntoFree(*copy, kLockFile);
+  } else {
+    lockSetAside = SetAside{type, *copy};
   }
-  isLockedOut = fileCause == EWOULDBLOCK;
-  unlockedCause = isReadable ? folderCause : fileCause;
+  return Open(kLockFile, O_RDONLY | O_CREAT, status, error);
 }
 
 int SaveFolder::MissingCause() const { return openCause != 0 ? openCause : ENOENT; }
 
 void SaveFolder::Release() {
-  for (int* descriptor : {&folder, &lockFile}) {
+  for (int* descriptor : {&folder, &lockFile, &parentFolder}) {
     if (*descriptor != -1) close(*descriptor);
     *descriptor = -1;
   }
   isFolderLocked = false;
+  isFileLocked = false;
+}
+
+bool SaveFolder::IsDeleted() const {
+  struct stat held {};
+  return folder != -1 && fstat(folder, &held) == 0 && held.st_nlink == 0;
 }
 
 std::string SaveFolder::Path() const {
@@ -147,20 +196,23 @@ fs::file_type SaveFolder::TypeOf(std::string_view name) const {
   return errno == ENOENT || errno == ENOTDIR ? fs::file_type::not_found : fs::file_type::none;
 }
 
-int SaveFolder::Open(std::string_view name, int flags, struct stat& status) const {
+int SaveFolder::Open(std::string_view name, int flags, struct stat& status, std::error_code& error) const {
+  error.clear();
   if (folder == -1 || !IsOwnName(name)) {
-    errno = folder == -1 ? MissingCause() : EINVAL;
+    error = CodeOf(folder == -1 ? MissingCause() : EINVAL);
     return -1;
   }
-  // Not blocking, so that a pipe in the file's place cannot stall the game.
+  // Not blocking, so that a pipe in the file's place cannot stall the game. A link fails here, as `ELOOP`.
   const int file =
       openat(folder, std::string(name).c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (file == -1) return -1;
+  if (file == -1) {
+    error = CodeOf(errno);
+    return -1;
+  }
   const bool isStated = fstat(file, &status) == 0;
   if (isStated && S_ISREG(status.st_mode)) return file;
-  const int cause = !isStated ? errno : S_ISDIR(status.st_mode) ? EISDIR : ELOOP;
+  error = !isStated ? CodeOf(errno) : S_ISDIR(status.st_mode) ? CodeOf(EISDIR) : NotARegularFile();
   close(file);
-  errno = cause;
   return -1;
 }
 
@@ -176,8 +228,9 @@ std::error_code SaveFolder::RenameOntoFree(std::string_view from, std::string_vi
   const std::string source(from);
   const std::string target(to);
   if (renameat2(folder, source.c_str(), folder, target.c_str(), RENAME_NOREPLACE) == 0) return {};
-  // A filesystem that cannot rename so is asked first whether the name is free.
-  if (errno != EINVAL) return CodeOf(errno);
+  // Where the rename cannot be made so, by the filesystem (EINVAL) or by the system (an old kernel, a filter
+  // of its calls: ENOSYS), the folder is asked first whether the name is free.
+  if (errno != EINVAL && errno != ENOSYS) return CodeOf(errno);
   if (TypeOf(to) != fs::file_type::not_found) return CodeOf(EEXIST);
   return Rename(from, to);
 }
@@ -216,9 +269,11 @@ std::vector<std::string> SaveFolder::Names(std::error_code& error) const {
 std::error_code SaveFolder::Sync() const {
   if (folder == -1) return CodeOf(MissingCause());
   if (isReadable) return LastError(fsync(folder) == 0);
-  // A folder that cannot be read cannot be synced by itself; its whole disk is, through the lock file.
-  if (lockFile != -1) return LastError(syncfs(lockFile) == 0);
-  return CodeOf(EACCES);
+  // A folder that cannot be read cannot be synced by itself; its whole disk is.
+  const int disk = lockFile != -1 ? lockFile : parentFolder;
+  if (disk != -1) return LastError(syncfs(disk) == 0);
+  sync();
+  return {};
 }
 
 }  // namespace qingya

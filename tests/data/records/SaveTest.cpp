@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/ranges.h>
+
 #include "data/records/LifeReset.h"
 #include "data/records/LoadedRecords.h"
 #include "data/records/RecordHooks.h"
@@ -93,11 +95,54 @@ class Saving : public RecordTest {
     waitpid(other, nullptr, 0);
   }
 
-  /// What an earlier version of the game did to hold the folder: it locked this file, made when missing.
+  /// What an earlier version of the game did to hold the folder: it set aside what stood at this file and was
+  /// not a file, without following it, and locked the file, made when missing.
   static bool LockAsAnEarlierVersion() {
-    const std::string path = Application::Instance().DataFolder() + "/qingya.lock";
-    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    return lock != -1 && flock(lock, LOCK_EX | LOCK_NB) == 0;
+    const fs::path folder = Application::Instance().DataFolder();
+    const fs::path path = folder / SaveFolder::kLockFile;
+    std::error_code error;
+    if (const fs::file_type type = fs::symlink_status(path, error).type();
+        type != fs::file_type::regular && type != fs::file_type::not_found) {
+      int counter = 1;
+      while (fs::symlink_status(folder / fmt::format("qingya.lock.{}.bad", counter), error).type() !=
+             fs::file_type::not_found) {
+        ++counter;
+      }
+      fs::rename(path, folder / fmt::format("qingya.lock.{}.bad", counter), error);
+    }
+    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    struct stat status {};
+    return lock != -1 && fstat(lock, &status) == 0 && S_ISREG(status.st_mode) &&
+           flock(lock, LOCK_EX | LOCK_NB) == 0;
+  }
+
+  /// Runs `play` in a process of its own as a player would, and gives back what it says; the superuser lists
+  /// any folder, so it runs as nobody then, and the data folder is given to nobody first.
+  std::string AsAPlayer(const std::function<std::string()>& play) const {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && chown(dataFolder.c_str(), kNobody, kNobody) != 0) return "the folder stays root's";
+    int said[2];
+    if (pipe(said) != 0) return "no pipe";
+    const pid_t player = fork();
+    if (player == 0) {
+      close(said[0]);
+      alarm(60);
+      if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(1);
+      prctl(PR_SET_DUMPABLE, 1);
+      const std::string text = play();
+      const bool isSaid = write(said[1], text.data(), text.size()) == std::ssize(text);
+      _exit(isSaid ? 0 : 1);
+    }
+    close(said[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got = 0; player != -1 && (got = read(said[0], buffer, sizeof buffer)) > 0;)
+      text.append(buffer, static_cast<std::size_t>(got));
+    close(said[0]);
+    int status = 0;
+    if (player == -1 || waitpid(player, &status, 0) != player) return "no player";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) text += fmt::format(" (it ended with {})", status);
+    return text;
   }
 
   /// Launches on an empty folder and saves these crystals.
@@ -893,6 +938,16 @@ TEST_F(Saving, NothingDoneToALockFileLetsASecondCopyIn) {
          fs::remove(PathOf("qingya.lock"));
          fs::create_directory(PathOf("qingya.lock"));
        }},
+      {"replaced by a link",
+       [this] {
+         fs::remove(PathOf("qingya.lock"));
+         fs::create_symlink("/nowhere", PathOf("qingya.lock"));
+       }},
+      {"replaced by a pipe",
+       [this] {
+         fs::remove(PathOf("qingya.lock"));
+         ASSERT_EQ(mkfifo(PathOf("qingya.lock").c_str(), 0644), 0);
+       }},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -938,6 +993,35 @@ TEST_F(Saving, ACopyOfAnEarlierVersionAndThisOneKeepEachOtherOut) {
   EXPECT_TRUE(RecordFile::ClaimFolder());
   EXPECT_EQ(fs::symlink_status(PathOf("qingya.lock")).type(), fs::file_type::regular);
   EXPECT_EQ(StartAnotherCopy(&LockAsAnEarlierVersion), -1) << "made where it was missing, it keeps one out";
+  fs::remove_all(fs::path(outside).parent_path());
+}
+
+TEST_F(Saving, AnEarlierVersionNeverRunsBesideThisOneWhateverStandsAtTheLockFile) {
+  const std::string outside = MakeTemporaryFolder() + "/victim";
+  for (const Intruder& intruder : Intruders()) {
+    SCOPED_TRACE(intruder.name);
+    const auto startWithIt = [&] {
+      Relaunch();
+      fs::remove_all(dataFolder);
+      fs::create_directory(dataFolder);
+      intruder.make(PathOf("qingya.lock"), outside);
+      return fs::symlink_status(PathOf("qingya.lock")).type();
+    };
+    const fs::file_type type = startWithIt();
+    Relaunch();
+    EXPECT_TRUE(RecordFile::ClaimFolder());
+    EXPECT_EQ(StartAnotherCopy(&LockAsAnEarlierVersion), -1) << "started after this one";
+    EXPECT_EQ(fs::symlink_status(PathOf("qingya.lock")).type(), fs::file_type::regular);
+    EXPECT_EQ(fs::symlink_status(PathOf("qingya.lock.1.bad")).type(), type) << "set aside whole";
+    EXPECT_FALSE(fs::exists(outside)) << "never followed";
+
+    startWithIt();
+    const pid_t earlier = StartAnotherCopy(&LockAsAnEarlierVersion);
+    ASSERT_NE(earlier, -1);
+    Relaunch();
+    EXPECT_FALSE(RecordFile::ClaimFolder()) << "started before this one";
+    StopCopy(earlier);
+  }
   fs::remove_all(fs::path(outside).parent_path());
 }
 
@@ -1049,9 +1133,17 @@ TEST_F(Saving, AFolderDeletedWhileTheGameRunsIsNotMadeAgainAndThePlayerIsToldOnc
     Wait(3.1f);
   }
   EXPECT_TRUE(TakeError("存档写入失败"));
-  EXPECT_THAT(notices,
-              ElementsAre(AllOf(HasSubstr("存档保存失败：存档文件夹已不存在"), HasSubstr(dataFolder))));
+  // Told what happens: nothing more is saved in this run, not even once the folder is made again.
+  EXPECT_THAT(notices, ElementsAre(AllOf(HasSubstr("存档保存失败：存档文件夹已不存在"),
+                                         HasSubstr("本次游戏之后的进度都不会保存"), HasSubstr(dataFolder),
+                                         testing::Not(HasSubstr("一直尝试保存")))));
   EXPECT_FALSE(fs::exists(dataFolder)) << "where another copy may have started since";
+  fs::create_directory(dataFolder);
+  AddCrystals(1);
+  Wait(3.1f);
+  EXPECT_TRUE(TakeError("存档写入失败"));
+  EXPECT_THAT(FilesOnDisk(), IsEmpty());
+  EXPECT_THAT(notices, testing::SizeIs(1));
 }
 
 TEST_F(Saving, AFolderThatTakesNoLockIsUsedAndThePlayerIsToldWhyOnce) {
@@ -1104,6 +1196,85 @@ TEST_F(Saving, ThreeLaunchesInAFolderThatCanBeWrittenButNotListedKeepEveryDamage
   for (int copy = 1; copy <= 3; ++copy)
     EXPECT_EQ(ReadFile(fmt::format("HistoryData.dat.{}.bad", copy)), fmt::format("damage {}", copy));
   EXPECT_EQ(CrystalsOnDisk(), 3) << "every batch is saved";
+}
+
+TEST_F(Saving, AFolderThatCanBeWrittenButNotListedSavesEveryBatchWhateverStandsAtTheLockFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& place)> make;
+    /// Locks refused with this cause, as a disk that takes none refuses them.
+    int refused;
+    /// What the one notice says: only at the first launch when the lock file's place is cleared, else each
+    /// time.
+    std::string told;
+    bool isToldOnce;
+    std::string logged;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe", [](const std::string& place) { mkfifo(place.c_str(), 0644); }, 0,
+       "被一个特殊文件占用：\nqingya.lock\n已将它移为 qingya.lock.1.bad，\n存档照常保存", true,
+       "qingya.lock的位置是一个特殊文件，已另存为"},
+      {"a link", [](const std::string& place) { fs::create_symlink("/nowhere", place); }, 0,
+       "被一个链接占用：\nqingya.lock\n已将它移为 qingya.lock.1.bad", true, "qingya.lock的位置是一个链接"},
+      {"a folder", [](const std::string& place) { fs::create_directory(place); }, 0,
+       "被一个文件夹占用：\nqingya.lock\n已将它移为 qingya.lock.1.bad", true,
+       "qingya.lock的位置是一个文件夹"},
+      {"a file that cannot be opened, as another's",
+       [](const std::string& place) {
+         std::ofstream{place};
+         fs::permissions(place, fs::perms::none);
+       },
+       0, "存档文件夹无法加锁（没有读写权限）", false, "存档文件夹无法加锁，照常使用:Permission denied"},
+      {"a disk that takes no lock", [](const std::string&) {}, ENOLCK,
+       "存档文件夹无法加锁（所在磁盘不支持文件锁）", false,
+       "存档文件夹无法加锁，照常使用:No locks available"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Relaunch();
+    fs::remove_all(dataFolder);
+    fs::create_directory(dataFolder);
+    test.make(PathOf("qingya.lock"));
+    fs::permissions(dataFolder, fs::perms::owner_write | fs::perms::owner_exec);
+    const std::string said = AsAPlayer([this, &test] {
+      std::string wrong;
+      for (int launch = 1; launch <= 2; ++launch) {
+        Relaunch();
+        if (test.refused != 0) SaveFolder::OfRun().RefuseLocks(test.refused);
+        ForgetLogged();
+        notices.clear();
+        for (int batch = 0; batch < 2; ++batch) {
+          AddCrystals(1);
+          SaveManager::Save();
+        }
+        const std::string at = fmt::format("at launch {}: ", launch);
+        if (TakeError("")) wrong += at + "an error was logged; ";
+        if (fs::exists(PathOf("batch.commit"))) wrong += at + "a batch list is left; ";
+        const bool isTold = launch == 1 || !test.isToldOnce;
+        const bool isToldTruly = notices.size() == 1 && notices[0].find(test.told) != std::string::npos &&
+                                 notices[0].find("失败") == std::string::npos;
+        if (isTold ? !isToldTruly : !notices.empty())
+          wrong += at + fmt::format("told {}; ", fmt::join(notices, " / "));
+        if (isTold && !HasLogged(test.logged)) wrong += at + "not logged as it is; ";
+        if (HasLogged(std::strerror(ELOOP))) wrong += at + "logged as a link; ";
+      }
+      if (test.isToldOnce) {
+        // Where the lock file is all that holds the folder, a second copy started after another is kept out.
+        Relaunch();
+        fs::remove(PathOf("qingya.lock"));
+        test.make(PathOf("qingya.lock"));
+        const pid_t other = StartAnotherCopy(&RecordFile::ClaimFolder);
+        Relaunch();
+        if (other == -1 || RecordFile::ClaimFolder()) wrong += "a second copy got in; ";
+        if (other != -1) StopCopy(other);
+      }
+      return wrong;
+    });
+    fs::permissions(dataFolder, fs::perms::owner_all);
+    EXPECT_TRUE(said.empty()) << said;
+    EXPECT_EQ(CrystalsOnDisk(), 4) << "every batch is saved";
+    EXPECT_FALSE(fs::exists(PathOf("batch.commit")));
+  }
 }
 }  // namespace
 }  // namespace qingya
