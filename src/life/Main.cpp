@@ -30,6 +30,7 @@
 #include "platform/AudioManager.h"
 #include "platform/LoginManager.h"
 #include "platform/SDKManager.h"
+#include "platform/WebRequest.h"
 
 namespace qingya {
 namespace {
@@ -166,6 +167,8 @@ void Main::TrackPlayTime() {
 
 void Main::ShowLoadUI() {
   UIManager::ShowAsyn<UILoad>(Bind(this, [this] {
+    // Once the loading screen is on screen, and long before home asks for the player's avatar.
+    AfterFrames(kHandOverFrames, WebRequest::LoadClientAhead);
     if (SDKDataManager::Data().isShowPrivacy) return LoadSheets();
     UIManager::ShowAsynPopUp<UIPrivacyMessage>(
         Bind(this, [this](UIPrivacyMessage& consent) { consent.Init(Bind(this, &Main::ShowLoadUI)); }));

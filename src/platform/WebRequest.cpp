@@ -3,6 +3,10 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <type_traits>
+
+#include "engine/system/WorkerPool.h"
+
 namespace qingya {
 namespace {
 
@@ -10,8 +14,10 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr std::size_t kMostBytes = std::size_t{8} * 1024 * 1024;
 
-/// The client library, loaded with the first request rather than at launch: it and the libraries that it
-/// brings (TLS, name lookups) cost every start of the game some milliseconds that no screen needs.
+/// The client library, loaded on a worker once the first screen shows rather than at launch: it and the
+/// libraries that it brings (TLS, name lookups) cost some milliseconds that no screen needs, and would cost
+/// them the game thread at the first request. A request that comes first loads it, or waits for the worker
+/// that is loading it.
 struct Client {
   static const Client* Get() {
     static const Client client;
@@ -54,8 +60,16 @@ struct Client {
   decltype(curl_multi_strerror)* multiStrerror = nullptr;
   decltype(curl_easy_strerror)* easyStrerror = nullptr;
 };
+// A worker may still be making it as the game quits, so nothing of it is destroyed at exit.
+static_assert(std::is_trivially_destructible_v<Client>);
 
 }  // namespace
+
+void WebRequest::LoadClientAhead() {
+  // Only loaded: the library sets itself up with the first request, about a millisecond on the game thread,
+  // as its TLS library would keep state for a worker that set it up which nothing frees at exit.
+  WorkerPool::Shared().Post([] { (void)Client::Get(); });
+}
 
 WebRequest::WebRequest(const std::string& url) : driver(nullptr), transfer(nullptr) {
   const Client* const client = Client::Get();

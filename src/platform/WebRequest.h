@@ -8,6 +8,10 @@ namespace qingya {
 /// One GET over http or https, with certificates checked. It advances only in `Poll`, which never waits.
 class WebRequest {
  public:
+  /// Has the web client loaded on a worker, so that the first request finds it ready instead of loading it
+  /// on the game thread. A request made sooner waits for it.
+  static void LoadClientAhead();
+
   explicit WebRequest(const std::string& url);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;

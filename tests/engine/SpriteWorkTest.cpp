@@ -1,4 +1,8 @@
+#include <SDL.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/Window.h"
 #include "engine/render/SpriteRasteriser.h"
@@ -14,18 +18,39 @@ using namespace std::chrono_literals;
 
 struct PictureScreen : UIBase {};
 QINGYA_COMPONENT(PictureScreen);
+struct SealedScreen : UIBase {};
+QINGYA_COMPONENT(SealedScreen);
+struct BrokenScreen : UIBase {};
+QINGYA_COMPONENT(BrokenScreen);
+
+constexpr const char* kSealPicture =
+    R"svg(<svg width="60" height="60"><circle cx="30" cy="30" r="26" fill="#b8322a"/></svg>)svg";
+/// 100 units square to the game, which reads the height as a number; SDL_image takes it from the view box,
+/// and has no picture 4 billion pixels tall to draw it in.
+constexpr const char* kUnreadablePicture =
+    R"svg(<svg width="100" height="100%" viewBox="0 0 1 4e9"><rect width="1" height="1"/></svg>)svg";
 
 class SpriteWork : public LayoutTest {
  protected:
   SpriteWork() {
     Assets::Instance().Provide(AssetKind::Sprite, "cliff", kCliffPicture);
+    Assets::Instance().Provide(AssetKind::Sprite, "seal", kSealPicture);
+    Assets::Instance().Provide(AssetKind::Sprite, "unreadable", kUnreadablePicture);
     Provide("PictureScreen", "<PictureScreen><Image sprite='cliff' size='300,900'/></PictureScreen>");
+    Provide("SealedScreen", R"(<SealedScreen>
+      <Image sprite='cliff' size='300,900'/><Image sprite='seal' size='60,60'/></SealedScreen>)");
+    Provide("BrokenScreen", R"(<BrokenScreen>
+      <Image sprite='cliff' size='300,900'/><Image sprite='unreadable' size='100,100'/></BrokenScreen>)");
     Layout::Instantiate("UIRoot", Scene::Instance().Root());
   }
 
   SpriteRasteriser& Sprites() { return SpriteRasteriser::Instance(); }
 
   Node& Picture() { return *Build("<Column><Image sprite='cliff' size='300,900'/></Column>"); }
+  Node& SealAndPicture() {
+    return *Build(
+        "<Column><Image sprite='cliff' size='300,900'/><Image sprite='seal' size='60,60'/></Column>");
+  }
 
   /// Steps until the workers have delivered; real time passes between the frames.
   [[nodiscard]] bool WaitForWorkers(const std::function<bool()>& condition) {
@@ -105,10 +130,83 @@ TEST_F(SpriteWork, TheSleepBetweenFramesEndsOnceTheWaitingScreenHasItsSprites) {
   EXPECT_GE(Clock::now() - start, 300ms);
 }
 
+TEST_F(SpriteWork, APanelWhosePictureCannotBeDrawnShowsWithAClearPixelInItsPlace) {
+  Sprites().SetDensity(1);
+  UIManager::ShowAsyn<BrokenScreen>();
+  ASSERT_TRUE(WaitForWorkers([] { return UIManager::IsShown<BrokenScreen>(); }));
+  EXPECT_TRUE(TakeError("cannot draw the sprite unreadable"));
+  std::vector<std::pair<int, int>> sizes;
+  for (const auto& [key, pixels] : Sprites().TakeMade()) {
+    sizes.emplace_back(pixels.width, pixels.height);
+    if (pixels.width == 1) {
+      EXPECT_EQ(pixels.pixels.at(0).a, 0);
+    }
+  }
+  EXPECT_THAT(sizes, testing::UnorderedElementsAre(std::pair(300, 900), std::pair(1, 1)));
+  // It is not tried again, nor told again, for the next screen that shows it.
+  UIManager::Destroy<BrokenScreen>();
+  UIManager::ShowAsyn<BrokenScreen>();
+  ASSERT_TRUE(WaitForWorkers([] { return UIManager::IsShown<BrokenScreen>(); }));
+  EXPECT_EQ(Sprites().Rasterisations(), 2);
+}
+
+// A player who quits while pictures are being drawn: the process's statics go while the workers still draw,
+// and nothing that a worker uses may be among them. AddressSanitizer ends the process at a use after free.
+using SpriteWorkDeathTest = SpriteWork;
+TEST_F(SpriteWorkDeathTest, QuittingWhilePicturesAreDrawnFreesNothingUnderTheWorkers) {
+  // A process of its own, in which the workers begin, and not a copy of this one without them.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Node& picture = Picture();
+        for (int size = 0; size < 12; ++size) {
+          for (const Paint& paint : DrawList::SpritesOf(picture, 1 + 0.25f * static_cast<float>(size)))
+            Sprites().Want(paint);
+        }
+        // Once the first is made, the others are being drawn, or wait for a worker.
+        while (Sprites().TakeMade().empty()) std::this_thread::sleep_for(1ms);
+        std::filesystem::remove_all(dataFolder);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 class SpriteFrames : public SpriteWork {
  protected:
   SpriteFrames() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
   ~SpriteFrames() override { unsetenv("SDL_VIDEODRIVER"); }
+
+  /// Frames of a thousandth of a second, so that no screen is drawn for having been held half a second
+  /// however slowly the workers go, with real time passing between them, until `condition` holds and a
+  /// frame drawn after that is whole.
+  [[nodiscard]] static bool DrawsWhole(Window& window, const std::function<bool()>& condition) {
+    std::optional<int> shownBefore;
+    for (int frame = 0; frame < 400; ++frame) {
+      if (!shownBefore && condition()) shownBefore = window.FramesShown();
+      if (shownBefore && window.FramesShown() > *shownBefore && window.IsLastFrameWhole()) return true;
+      std::this_thread::sleep_for(2ms);
+      window.RunFrame(kShortFrame);
+    }
+    return false;
+  }
+
+  /// Uploads the seal for a screen that goes again, so that the renderer holds it and nothing shows it.
+  [[nodiscard]] bool UploadSeal(Window& window) {
+    Node* seal = Build("<Column><Image sprite='seal' size='60,60'/></Column>");
+    const bool isDrawn = DrawsWhole(window, [] { return true; });
+    seal->Destroy();
+    window.RunFrame(kShortFrame);
+    return isDrawn;
+  }
+
+  /// As SDL tells the window when the graphics device has been set up afresh.
+  static void LoseGraphicsDevice() {
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+  }
+
+  static constexpr float kShortFrame = 0.001f;
 };
 
 TEST_F(SpriteFrames, AFrameThatMeetsAnUnmadeSpriteGoesOnWithoutIt) {
@@ -126,6 +224,53 @@ TEST_F(SpriteFrames, AFrameThatMeetsAnUnmadeSpriteGoesOnWithoutIt) {
     window.RunFrame(kFrameSeconds);
   }
   EXPECT_TRUE(window.IsLastFrameWhole());
+}
+
+// The seal was uploaded before the screen asked for it, and lost before the screen could show.
+TEST_F(SpriteFrames, SpritesLostWithTheGraphicsDeviceAreMadeAgainForAScreenThatWaitsForThem) {
+  Window window(RunningEngine(), "sprites");
+  ASSERT_TRUE(UploadSeal(window));
+  {
+    const WorkerGate gate;
+    UIManager::ShowAsyn<SealedScreen>();
+    for (int i = 0; i < 3; ++i) window.RunFrame(kShortFrame);
+    LoseGraphicsDevice();
+    window.RunFrame(kShortFrame);
+    EXPECT_FALSE(UIManager::IsShown<SealedScreen>());
+  }
+  EXPECT_TRUE(DrawsWhole(window, [] { return UIManager::IsShown<SealedScreen>(); }));
+  EXPECT_EQ(Sprites().Rasterisations(), 3);
+}
+
+TEST_F(SpriteFrames, SpritesLostWithTheGraphicsDeviceAreMadeAgainForAHeldScreen) {
+  Window window(RunningEngine(), "sprites");
+  ASSERT_TRUE(UploadSeal(window));
+  const int shown = window.FramesShown();
+  {
+    const WorkerGate gate;
+    Sprites().Hold(SealAndPicture());
+    window.RunFrame(kShortFrame);
+    LoseGraphicsDevice();
+    window.RunFrame(kShortFrame);
+    EXPECT_EQ(window.FramesShown(), shown);
+  }
+  EXPECT_TRUE(DrawsWhole(window, [] { return true; }));
+  EXPECT_EQ(Sprites().Rasterisations(), 3);
+  EXPECT_FALSE(HasLogged("is shown before all its sprites are made"));
+}
+
+// Frames come as the clock says, so the test waits for none of that half second.
+TEST_F(SpriteFrames, AHeldScreenWhoseSpritesAreNeverMadeIsDrawnAfterHalfASecond) {
+  Window window(RunningEngine(), "sprites");
+  const WorkerGate gate;
+  Sprites().Hold(Picture());
+  for (int i = 0; i < 29; ++i) window.RunFrame(kFrameSeconds);
+  EXPECT_EQ(window.FramesShown(), 0);
+  window.RunFrame(kFrameSeconds);
+  window.RunFrame(kFrameSeconds);
+  EXPECT_EQ(window.FramesShown(), 1);
+  EXPECT_FALSE(window.IsLastFrameWhole());
+  EXPECT_TRUE(HasLogged("is shown before all its sprites are made"));
 }
 
 // A window made smaller, then as large again, draws its text from the glyphs it has.

@@ -1,20 +1,25 @@
 #include "platform/HttpTool.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <utility>
 
-#include "support/EngineTest.h"
+#include "life/screens/UILoad.h"
+#include "support/GameTest.h"
 
 namespace qingya {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 
 // 2 x 1 pixels.
@@ -103,6 +108,50 @@ TEST_F(Avatar, FailureGivesNoPictureAndIsTriedAgain) {
 TEST_F(Avatar, AddressCannotReadALocalFile) {
   std::ofstream(dataFolder + "/head.png") << kPng;
   EXPECT_FALSE(Download("file://" + dataFolder + "/head.png"));
+}
+
+/// Whether the process has the web client, which it loads once.
+bool IsClientLoaded() { return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr; }
+
+// Each in a process of its own, begun afresh without the web client.
+using WebClientDeathTest = Avatar;
+TEST_F(WebClientDeathTest, ARequestMadeWhileAWorkerLoadsTheClientIsAnswered) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (IsClientLoaded()) std::exit(2);
+        WebRequest::LoadClientAhead();
+        // The worker has begun, and has some milliseconds to go.
+        std::this_thread::sleep_for(1ms);
+        WebRequest request(server.Url("/page"));
+        for (int poll = 0; poll < 5000 && !request.Poll(); ++poll) std::this_thread::sleep_for(1ms);
+        fmt::print(stderr, "the request's error: {}\n", request.Error());
+        std::filesystem::remove_all(dataFolder);
+        std::exit(request.Error().empty() && request.Body() == "hello" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+using WebClientAtLaunchDeathTest = GameTest;
+TEST_F(WebClientAtLaunchDeathTest, IsLoadedOnceTheLoadingScreenShowsWithoutARequest) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (IsClientLoaded()) std::exit(2);
+        Launch();
+        // Not with the program, which it would slow.
+        for (int frame = 0; frame < 600 && !UIManager::IsShown<UILoad>(); ++frame) {
+          if (IsClientLoaded()) std::exit(3);
+          Step();
+        }
+        const bool isLoaded = WaitUntil([] {
+          std::this_thread::sleep_for(1ms);
+          return IsClientLoaded();
+        });
+        std::filesystem::remove_all(dataFolder);
+        std::exit(isLoaded ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

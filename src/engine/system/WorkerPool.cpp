@@ -1,5 +1,6 @@
 #include "engine/system/WorkerPool.h"
 
+#include <SDL_thread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -22,6 +23,9 @@ WorkerPool::WorkerPool(int threadCount) {
       // Behind the game thread and the graphics driver's, which a frame waits for.
       (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
       Work();
+      // What SDL keeps for the thread, such as the last error of a picture that could not be read, it frees
+      // by itself only for threads of its own.
+      SDL_TLSCleanup();
     });
   }
 }
