@@ -137,7 +137,7 @@ TEST_P(PaintedAhead, WhileTheHintIsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LifeScreen, PaintedAhead, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Battle" : "Breakthrough"; });
+                         [](const auto& test) { return test.param ? "Battle" : "Breakthrough"; });
 
 TEST_F(LifeScreen, TapWhileABoxIsOnItsWayOffersNoSecondBreakthrough) {
   Begin();
