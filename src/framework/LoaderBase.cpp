@@ -30,8 +30,8 @@ void LoaderBase::InstantiatePreparedAsync(const std::string& key, NodeArg parent
   if (sprites.IsDrawing()) {
     if (Node* const copy = SpriteCopy(key, *parent)) {
       sprites.Prepare(*copy, Bind(ticket.get(), [this, key, parent = Ref<Node>(*parent), done] {
-                        Instantiate(key, parent, done);
-                      }));
+        Instantiate(key, parent, done);
+      }));
       copy->Parent()->Destroy();
       return;
     }

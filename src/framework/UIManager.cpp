@@ -156,7 +156,8 @@ void UIManager::Open(const std::string& key, Callback<UIBase&> endAction, Queue 
 }
 
 void UIManager::PrepareAhead(const std::string& key, const Object& owner) {
-  if (const Ref<UIRoot>& root = Screen::Instance().root) LoaderBase::PrepareAhead(key, root->GetNode(), owner);
+  if (const Ref<UIRoot>& root = Screen::Instance().root)
+    LoaderBase::PrepareAhead(key, root->GetNode(), owner);
 }
 
 UIBase* UIManager::Find(const std::string& key) {

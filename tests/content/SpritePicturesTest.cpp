@@ -65,9 +65,11 @@ void ExpectAsDrawnWhole(const std::vector<SpritePtr>& sprites, float density) {
       const Sprite& sprite = *byId.at(key.sprite);
       const AssetFile file = *Assets::Instance().Read(AssetKind::Sprite, sprite.Name());
       const Bitmap whole = DrawnWhole(file.content, sprite.Size(), density);
-      ASSERT_EQ(std::pair(pixels.width, pixels.height), std::pair(whole.width, whole.height)) << sprite.Name();
+      ASSERT_EQ(std::pair(pixels.width, pixels.height), std::pair(whole.width, whole.height))
+          << sprite.Name();
       const auto [levels, count] = Difference(pixels, whole);
-      EXPECT_LE(levels, kMostLevels) << sprite.Name() << " at " << density << ": " << count << " pixels apart";
+      EXPECT_LE(levels, kMostLevels) << sprite.Name() << " at " << density << ": " << count
+                                     << " pixels apart";
     }
     std::this_thread::sleep_for(1ms);
   }
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Densities, SpritePictures, testing::ValuesIn(kDensities
 /// A backdrop whose stroke, in the middle of it, reaches far past its shape in one of the ways that a drawing
 /// program may save it: set on the root, on the group or on the stroke itself.
 std::string Backdrop(std::string_view root, std::string_view group, std::string_view stroke) {
-  return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="750" height="1334" viewBox="0 0 750 1334"{}>
+  return fmt::format(
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="750" height="1334" viewBox="0 0 750 1334"{}>
   <defs><linearGradient id="sky" x2="0" y2="1"><stop offset="0" stop-color="#2f3559"/>
     <stop offset="1" stop-color="#f4ecd8"/></linearGradient></defs>
   <rect width="750" height="1334" fill="url(#sky)"/>
@@ -99,7 +102,7 @@ std::string Backdrop(std::string_view root, std::string_view group, std::string_
   <circle cx="600" cy="300" r="80" fill="#c9a04e" opacity="0.6"/>
   <path d="M60 1100a150 90 0 1 0 300 0t120 60" fill="none" stroke="#e0d0a0" stroke-width="9"/>
 </svg>)svg",
-                     root, group, stroke);
+      root, group, stroke);
 }
 
 TEST_F(EngineTest, WhatAnSvgHoldsShowsAsItsSvgDrawnWhole) {
@@ -107,12 +110,13 @@ TEST_F(EngineTest, WhatAnSvgHoldsShowsAsItsSvgDrawnWhole) {
       {"stroke_in_element_style", Backdrop("", "", R"( style='stroke:#7a4f9e;stroke-width:60')")},
       {"stroke_in_group_style", Backdrop("", R"( style='stroke:#7a4f9e;stroke-width:60')", "")},
       {"stroke_in_root_style", Backdrop(R"( style='stroke:#7a4f9e;stroke-width:60')", "", "")},
-      {"transform_on_root",
-       Backdrop(R"( transform='translate(200 -150) rotate(20)')", "", R"( stroke='#7a4f9e' stroke-width='40')")},
+      {"transform_on_root", Backdrop(R"( transform='translate(200 -150) rotate(20)')", "",
+                                     R"( stroke='#7a4f9e' stroke-width='40')")},
       {"large_miter_limit",
-       Backdrop("", "", R"( stroke='#7a4f9e' stroke-width='30' stroke-linejoin='miter' stroke-miterlimit='30')")},
-      {"stroke_under_one_axis_scale",
-       Backdrop("", R"( transform='translate(-900 0) scale(4 1)')", R"( stroke='#7a4f9e' stroke-width='25')")},
+       Backdrop("", "",
+                R"( stroke='#7a4f9e' stroke-width='30' stroke-linejoin='miter' stroke-miterlimit='30')")},
+      {"stroke_under_one_axis_scale", Backdrop("", R"( transform='translate(-900 0) scale(4 1)')",
+                                               R"( stroke='#7a4f9e' stroke-width='25')")},
   };
   std::vector<SpritePtr> sprites;
   for (const auto& [name, svg] : kCases) {
