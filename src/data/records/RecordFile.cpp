@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -80,7 +81,20 @@ void Probe(Step step, const std::string& file) {
   if (state.probe) state.probe(step, file);
 }
 
-void TellPlayer(const std::string& text) { RecordHooks::Instance().TellPlayer(text); }
+/// What a write off the game thread tells the player goes here, for the game thread to pass on.
+thread_local std::vector<std::string>* toldOffThread = nullptr;
+
+void TellPlayer(const std::string& text) {
+  if (toldOffThread) return toldOffThread->push_back(text);
+  RecordHooks::Instance().TellPlayer(text);
+}
+
+/// The game thread reads and writes the folder while a batch is written on a thread of its own: one at a
+/// time. A call from inside another takes it again.
+std::recursive_mutex& FolderGuard() {
+  static std::recursive_mutex guard;
+  return guard;
+}
 
 fs::file_type TypeAt(std::string_view file) { return Saves().TypeOf(file); }
 
@@ -356,16 +370,19 @@ bool ClearPlaces(State& state, std::string_view name) {
 }  // namespace
 
 bool ClaimFolder() {
+  const std::scoped_lock guard(FolderGuard());
   // Only the lock: what a kill left is finished on first use, once the log file is open to hear of it.
   return Saves().Claim();
 }
 
 bool Exists(std::string_view name) {
+  const std::scoped_lock guard(FolderGuard());
   Prepared();
   return TypeAt(FileOf(name)) != fs::file_type::not_found;
 }
 
 Found Read(std::string_view name, const std::function<void(std::string_view text)>& decode) {
+  const std::scoped_lock guard(FolderGuard());
   Prepared();
   if (Saves().IsLockedOut()) return Found::Unreachable;
   const std::string path = FileOf(name);
@@ -404,6 +421,7 @@ Found Read(std::string_view name, const std::function<void(std::string_view text
 }
 
 std::error_code Write(const std::vector<Text>& batch) {
+  const std::scoped_lock guard(FolderGuard());
   State& state = Prepared();
   std::vector<const Text*> records;
   for (const Text& record : batch) {
@@ -476,13 +494,35 @@ std::error_code Write(const std::vector<Text>& batch) {
   return {};
 }
 
-std::string Folder() { return Saves().Path(); }
+std::string Folder() {
+  const std::scoped_lock guard(FolderGuard());
+  return Saves().Path();
+}
+
+std::error_code WriteOffThread(const std::vector<Text>& batch, Said& said) {
+  Log::Keeper keeper;
+  struct Telling {
+    explicit Telling(std::vector<std::string>& told) { toldOffThread = &told; }
+    ~Telling() { toldOffThread = nullptr; }
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+  } const telling(said.told);
+  const std::error_code failure = Write(batch);
+  said.lines = keeper.Take();
+  return failure;
+}
+
+void PassOn(Said& said) {
+  for (Log::Keeper::Line& line : std::exchange(said.lines, {})) Log::Write(line.level, line.text);
+  for (const std::string& text : std::exchange(said.told, {})) TellPlayer(text);
+}
 
 bool IsFolderDeleted() { return Saves().IsDeleted(); }
 
 std::string DescribeCause(const std::error_code& cause) { return Cause(cause); }
 
 std::size_t LongestList() {
+  const std::scoped_lock guard(FolderGuard());
   const auto names = RecordNames();
   return std::accumulate(
       names.begin(), names.end(), std::size_t{0},
@@ -490,6 +530,7 @@ std::size_t LongestList() {
 }
 
 void SetStepProbe(std::function<void(Step, const std::string& file)> probe) {
+  const std::scoped_lock guard(FolderGuard());
   RunLocal<State>().probe = std::move(probe);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/system/AsideCopies.h"
+#include "engine/system/Log.h"
 
 /// The file `<name>.dat` of a record, in the player's data folder.
 ///
@@ -66,6 +67,17 @@ struct Text {
 /// Records that this run could not read are left out, and so is one whose place is taken by something that
 /// cannot be moved aside: the player is told, and the rest of the batch is written.
 std::error_code Write(const std::vector<Text>& batch);
+
+/// What a write said while it ran on a thread other than the game's, which owns the log and the player.
+struct Said {
+  std::vector<Log::Keeper::Line> lines;
+  std::vector<std::string> told;
+};
+/// `Write`, for a thread of its own: what it logs and tells the player is kept in `said`. The game thread
+/// waits for it if it reads or writes meanwhile.
+std::error_code WriteOffThread(const std::vector<Text>& batch, Said& said);
+/// Logs and tells what a write off the game thread said; on the game thread.
+void PassOn(Said& said);
 
 /// Where the set-aside copies go, for telling the player: where the folder held is now.
 std::string Folder();

@@ -32,8 +32,12 @@ class SaveManager {
   };
 
   /// Runs every pending write now. When the batch fails, all of it stays pending, in a new batch, and the
-  /// player is told once until saving works again.
+  /// player is told once until saving works again. In a game with a window the disk work is done on a thread
+  /// of its own, and the game hears how it went a frame or more later.
   static void Save();
+  /// Hears how the batches written off the game thread went; with `isWaiting`, once every one handed over
+  /// is on the disk, as the game does when it quits.
+  static void Finish(bool isWaiting);
 };
 
 }  // namespace qingya

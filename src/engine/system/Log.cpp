@@ -26,6 +26,8 @@ struct LogFile {
   CappedFile::Backlog unwritten;
 };
 LogFile logFile;
+/// What this thread writes goes to it, when there is one.
+thread_local Keeper* keeper = nullptr;
 
 const char* PrefixOf(Level level) {
   switch (level) {
@@ -81,7 +83,12 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
+Keeper::Keeper() : outer(std::exchange(keeper, this)) {}
+
+Keeper::~Keeper() { keeper = outer; }
+
 void Write(Level level, const std::string& line) {
+  if (keeper) return keeper->lines.push_back({level, line});
   if (level == Level::Notice)
     std::fprintf(stderr, "qingya: %s\n", line.c_str());
   else if (isPrinting)

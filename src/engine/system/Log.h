@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 /// The developer log. `Info` notes what happened; `Notice` is for the player too, and reaches the terminal
 /// even when the log is off; `Warning` is damage from outside that play gets round (an edited save, a full
@@ -16,6 +18,29 @@ enum class Level { Info, Notice, Warning, Error };
 using Listener = std::function<void(Level, const std::string&)>;
 
 void Write(Level level, const std::string& line);
+
+/// The log belongs to the game thread. Work that another thread does for it logs through one of these:
+/// while it lives, what that thread writes is kept in it, for the game thread to write with `Pass`.
+class Keeper {
+ public:
+  Keeper();
+  ~Keeper();
+  Keeper(const Keeper&) = delete;
+  Keeper& operator=(const Keeper&) = delete;
+
+  struct Line {
+    Level level;
+    std::string text;
+  };
+  /// Takes what was kept; the game thread writes it with `Write` in the same order.
+  std::vector<Line> Take() { return std::exchange(lines, {}); }
+
+ private:
+  friend void Write(Level level, const std::string& line);
+
+  std::vector<Line> lines;
+  Keeper* outer;
+};
 
 /// Whether lines other than notices go to stderr. The listener hears them either way.
 void SetEnabled(bool isEnabled);

@@ -77,7 +77,8 @@ SaveFolder::~SaveFolder() {
 
 SaveFolder& SaveFolder::OfRun() {
   SaveFolder& run = RunLocal<SaveFolder>();
-  Current() = &run;
+  // Asked for by the thread that writes the saves too: it changes only what it has not been.
+  if (Current() != &run) Current() = &run;
   return run;
 }
 
@@ -87,6 +88,8 @@ SaveFolder* SaveFolder::Held() {
 }
 
 bool SaveFolder::Claim() {
+  // The saves are written on a thread of their own, which claims the folder as the game thread does.
+  const std::scoped_lock guard(claiming);
   if (isLockedOut) return false;
   if (folder == -1) {
     path = Application::Instance().DataFolder();

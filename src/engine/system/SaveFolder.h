@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,6 +125,7 @@ class SaveFolder {
   std::error_code unlockedCause;
   int refusedLock = 0;
   std::optional<SetAside> lockSetAside;
+  std::mutex claiming;
 };
 
 }  // namespace qingya

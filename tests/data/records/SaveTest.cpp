@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include <fmt/ranges.h>
 
@@ -17,6 +21,7 @@
 #include "data/records/RecordHooks.h"
 #include "data/records/RecordNames.h"
 #include "data/records/RecordTest.h"
+#include "data/records/SaveManager.h"
 #include "engine/system/Application.h"
 #include "engine/system/Log.h"
 #include "engine/system/SaveFolder.h"
@@ -423,6 +428,84 @@ TEST_F(Saving, AFailedWriteHoldsBackItsWholeBatchAndIsTriedAgain) {
   Wait(3.1f);
   EXPECT_EQ(CrystalsOnDisk(), 5);
   EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
+}
+
+/// A game with a window, which writes its batches on a thread of their own.
+class SavingWithAWindow : public Saving {
+ protected:
+  SavingWithAWindow() {
+    Application::Instance().hasWindow = true;
+    // A record made afresh is written alone, at once: these are, before the probes.
+    PlayerDataManager::Data();
+    GiftCodeDataManager::Data();
+  }
+
+  /// Frames, with real time between them for the writing, until `condition` holds; false if it never does.
+  bool FramesUntil(const std::function<bool()>& condition) {
+    for (const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !condition() && std::chrono::steady_clock::now() < limit;) {
+      Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  }
+};
+
+TEST_F(SavingWithAWindow, FramesGoOnWhileABatchIsWrittenAndQuittingWaitsForIt) {
+  std::promise<void> letGo;
+  const std::shared_future<void> isLetGo = letGo.get_future().share();
+  std::atomic<bool> isWriting = false;
+  std::thread::id writer;
+  RecordFile::SetStepProbe([&](RecordFile::Step step, const std::string&) {
+    if (step != RecordFile::Step::WroteTemporary || isWriting.exchange(true)) return;
+    writer = std::this_thread::get_id();
+    // Long enough for a write on the game thread to fail the test rather than hang it.
+    isLetGo.wait_for(std::chrono::seconds(2));
+  });
+  AddCrystals(5);
+  SaveManager::Save();
+  ASSERT_TRUE(FramesUntil([&] { return isWriting.load(); }));
+  EXPECT_NE(writer, std::this_thread::get_id());
+  Step(3);
+  EXPECT_EQ(CrystalsOnDisk(), 0) << "the batch is still being written";
+
+  letGo.set_value();
+  AddCrystals(1);
+  Application::Instance().onQuit();
+  EXPECT_EQ(CrystalsOnDisk(), 6);
+  RecordFile::SetStepProbe({});
+}
+
+TEST_F(SavingWithAWindow, AFailedBatchIsLoggedAndToldOnTheGameThreadAndWrittenAgain) {
+  const std::thread::id game = std::this_thread::get_id();
+  std::vector<std::pair<std::thread::id, std::string>> heard;
+  Log::SetListener(
+      [&](Log::Level, const std::string& line) { heard.emplace_back(std::this_thread::get_id(), line); });
+  std::vector<std::thread::id> toldOn;
+  RecordHooks::Instance().SetTellPlayer([&](const std::string& text) {
+    toldOn.push_back(std::this_thread::get_id());
+    notices.push_back(text);
+  });
+  RecordFile::SetStepProbe([](RecordFile::Step step, const std::string&) {
+    if (step == RecordFile::Step::WroteTemporary) throw std::system_error(ENOSPC, std::generic_category());
+  });
+  AddCrystals(5);
+  GiftCodeDataManager::AddCode("behind");
+  SaveManager::Save();
+  ASSERT_TRUE(FramesUntil([&] { return !notices.empty(); }));
+  EXPECT_THAT(notices, ElementsAre(HasSubstr("存档保存失败：磁盘空间不足")));
+  EXPECT_THAT(toldOn, ElementsAre(game));
+  EXPECT_THAT(heard, Contains(testing::Pair(game, HasSubstr("同批2个存档都未写入"))));
+  EXPECT_EQ(CrystalsOnDisk(), 0);
+
+  RecordFile::SetStepProbe({});
+  Wait(3.1f);
+  ASSERT_TRUE(FramesUntil([&] { return CrystalsOnDisk() == 5; }));
+  EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
+  ASSERT_TRUE(FramesUntil(
+      [&] { return std::ranges::count(heard, std::pair(game, std::string("存档恢复写入"))) == 1; }));
+  for (const auto& [thread, line] : heard) EXPECT_EQ(thread, game) << line;
+  EXPECT_THAT(notices, testing::SizeIs(1));
 }
 
 TEST_F(Saving, PlayGoesOnWithoutAWritableFolderAndIsSavedOnceThereIsOne) {
