@@ -58,6 +58,20 @@ TEST_F(TweenTest, AKilledPausedOrOrphanedTweenNeverCompletes) {
   EXPECT_FALSE(orphan.IsActive());
 }
 
+TEST_F(TweenTest, OnlyATweenThatWillEndCountsAsMovingTowardsARest) {
+  Tweens::MoveY(node, 50, 1).SetLoops(Tween::kForever, LoopType::Yoyo);
+  EXPECT_FALSE(Tween::IsAnyEnding());
+  const Tween paused = Tweens::MoveX(node, 100, 1);
+  paused.Pause();
+  EXPECT_FALSE(Tween::IsAnyEnding());
+  Tween::Sequence(node).Append(Tweens::MoveX(node, 10, 0.2f)).AppendInterval(0.5f);
+  EXPECT_TRUE(Tween::IsAnyEnding());
+  Wait(0.6f);
+  EXPECT_TRUE(Tween::IsAnyEnding()) << "the sequence's pause is part of it";
+  Wait(0.2f);
+  EXPECT_FALSE(Tween::IsAnyEnding());
+}
+
 TEST_F(TweenTest, TheTypewriterCountsCharactersAndNotTags) {
   Text& label = *node.GetComponent<Text>();
   Tweens::Type(label, "一<color=red>二三</color>四", 1);

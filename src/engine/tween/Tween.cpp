@@ -134,6 +134,13 @@ void Tween::AdvanceAll() {
   std::erase_if(running, [](const auto& entry) { return !entry || !entry->IsAlive(); });
 }
 
+bool Tween::IsAnyEnding() {
+  return std::ranges::any_of(State::Running(), [](const std::shared_ptr<State>& state) {
+    return state && state->IsAlive() && !state->isPaused &&
+           state->Length() < std::numeric_limits<float>::infinity();
+  });
+}
+
 template <class F>
 Tween Tween::Change(F change) const {
   if (const auto live = state.lock(); live && live->IsAlive()) change(*live);

@@ -27,6 +27,9 @@ class Tween {
   static void KillAll(const Object& owner);
   /// The tweens' share of a frame.
   static void AdvanceAll();
+  /// Whether a tween that comes to an end is still running: while one does, something on the screen moves
+  /// towards where it will rest.
+  static bool IsAnyEnding();
 
   /// Out-quad by default.
   Tween SetEase(Ease ease) const;
