@@ -198,6 +198,11 @@ void Main::OfferLogin() {
   AudioManager::ChangeBGM("loading");
   screen.SetState("登录中");
   screen.SetTargetLength(2, true);
+  // A player who has been here before goes on to home, whose sprites are made while this screen waits.
+  if (!PlayerDataManager::Data().IsNewPlayer && !homeAhead) {
+    homeAhead = std::make_shared<const Object>();
+    UIManager::PrepareAhead<UIMainPanel>(*homeAhead);
+  }
   screen.ShowLogin(Bind(this, [this] { LoginManager::StartLogin(Bind(this, &Main::LoginFinsh)); }));
   After(kAutoStartSeconds, Bind(&screen, [&screen] {
           if (screen.IsWaitingForStart()) screen.StartGame();
@@ -207,6 +212,7 @@ void Main::OfferLogin() {
 
 void Main::LoginFinsh() {
   LoadingScreen().AddTargetProgress(1);
+  const std::shared_ptr<const Object> ahead = std::exchange(homeAhead, {});
   if (PlayerDataManager::Data().IsNewPlayer) {
     PlayerDataManager::SetIsNewPlayer(false);
     return HandOverTo<UIRoleCreation>([] {
@@ -215,7 +221,10 @@ void Main::LoginFinsh() {
     });
   }
   LoadingScreen().SetState("加载主界面");
-  HandOverTo<UIMainPanel>(StartGame);
+  HandOverTo<UIMainPanel>([ahead] {
+    (void)ahead;
+    StartGame();
+  });
 }
 
 void Main::StartGame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/Singleton.h"
 #include "framework/TimerSystem.h"
 
@@ -34,6 +36,8 @@ class Main : public MonoSingleton<Main> {
   static void JumpMain();
 
   TimerTask timeTask;
+  /// Keeps the home screen's sprites, made while the loading screen waits, until home has shown.
+  std::shared_ptr<const Object> homeAhead;
 };
 
 }  // namespace qingya
