@@ -38,6 +38,7 @@ namespace {
 constexpr float kRetrySeconds = 3;
 constexpr float kAutoStartSeconds = 1;
 constexpr int kHandOverFrames = 2;
+constexpr int kPrepareHomeFrames = 3;
 constexpr float kPlayTimeTickSeconds = 10;
 constexpr std::array kReportedMinutes{1, 3, 5, 7, 10, 15, 20, 30};
 
@@ -198,10 +199,13 @@ void Main::OfferLogin() {
   AudioManager::ChangeBGM("loading");
   screen.SetState("登录中");
   screen.SetTargetLength(2, true);
-  // A player who has been here before goes on to home, whose sprites are made while this screen waits.
+  // A player who has been here before goes on to home, whose sprites are made while this screen waits: a
+  // few frames on, as the frame after the first one shown readies the renderer.
   if (!PlayerDataManager::Data().IsNewPlayer && !homeAhead) {
     homeAhead = std::make_shared<const Object>();
-    UIManager::PrepareAhead<UIMainPanel>(*homeAhead);
+    AfterFrames(kPrepareHomeFrames, Bind(this, [this] {
+                  if (homeAhead) UIManager::PrepareAhead<UIMainPanel>(*homeAhead);
+                }));
   }
   screen.ShowLogin(Bind(this, [this] { LoginManager::StartLogin(Bind(this, &Main::LoginFinsh)); }));
   After(kAutoStartSeconds, Bind(&screen, [&screen] {
