@@ -517,7 +517,10 @@ void PassOn(Said& said) {
   for (const std::string& text : std::exchange(said.told, {})) TellPlayer(text);
 }
 
-bool IsFolderDeleted() { return Saves().IsDeleted(); }
+bool IsFolderDeleted() {
+  const std::scoped_lock guard(FolderGuard());
+  return Saves().IsDeleted();
+}
 
 std::string DescribeCause(const std::error_code& cause) { return Cause(cause); }
 
