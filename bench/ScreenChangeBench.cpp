@@ -7,11 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "battle/screens/UIBattlePopup.h"
 #include "data/records/AccountRecords.h"
+#include "data/records/DramaData.h"
+#include "data/records/GameData.h"
 #include "data/records/PlayerRecords.h"
+#include "data/tables/GrowthRows.h"
+#include "data/tables/StaticData.h"
 #include "engine/Engine.h"
 #include "engine/Window.h"
 #include "engine/render/SpriteRasteriser.h"
@@ -32,6 +37,7 @@
 #include "meta/screens/UIGoldfinger.h"
 #include "meta/screens/UISign.h"
 #include "support/Lives.h"
+#include "support/Player.h"
 #include "support/Screens.h"
 #include "support/TemporaryFolder.h"
 
@@ -41,7 +47,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr std::chrono::microseconds kFrameTime{1'000'000 / 60};
 constexpr float kLongestStep = 0.1f;
 /// Long enough after the arrival for what a screen shows late to have been drawn once.
 constexpr SteadyClock::duration kSettling = std::chrono::seconds(1);
@@ -52,7 +57,9 @@ constexpr int kHeight = 1334;
 constexpr int kSmallWidth = 372;
 constexpr int kSmallHeight = 662;
 constexpr int kLifeLevel = 5;
-constexpr int kTribulationLevel = 4;
+/// A level at which a new life's first tap on "continue" brings the news that is due, where at some others it
+/// brings a year that waits for a choice.
+constexpr int kNewsLevel = 4;
 constexpr int kLifeAge = 20;
 constexpr std::uint64_t kSeed = 1;
 
@@ -252,6 +259,26 @@ void InALife(int level) {
   UIMainPanel::EnterGame();
 }
 
+/// A life in which the tap on "continue" has brought the news of what comes next, as it comes in play, and
+/// the player reads it.
+void NewsInALife(Game& game, int level, void (*makeDue)()) {
+  InALife(level);
+  if (!game.Settle(IsOnScreen<UIGame>)) return;
+  DramaDataManager::SetShopInterval(0);
+  makeDue();
+  UIManager::GetBase<UIGame>()->ContinueClick();
+}
+
+void MakeBattleDue() { DramaDataManager::SetBattleInterval(std::numeric_limits<int>::max()); }
+
+void MakeBreakthroughDue() {
+  GameDataManager::Data().roleExp =
+      StaticData::GetInfo<EXP_Info>(GameDataManager::Data().roleLevel)->UpperLimit;
+}
+
+bool IsBattleNewsShown() { return IsOnScreen<UIGame>() && Player::Sees("你遭遇了一场战斗！"); }
+bool IsBreakthroughNewsShown() { return IsOnScreen<UIGame>() && Player::Sees("立即突破"); }
+
 /// What the tap after the news of a merchant does in a life.
 void MeetAMerchant(Game&) {
   const DramaShopType shopType = UIDramaShop::GetShopType();
@@ -281,10 +308,13 @@ const Change kChanges[] = {
        StartLife(kLifeLevel, kLifeAge);
      },
      IsOnScreen<UIMainPanel>, [](Game&) { UIMainPanel::EnterGame(); }, IsOnScreen<UIGame>},
-    {"battle", [](Game&) { InALife(kLifeLevel); }, IsOnScreen<UIGame>,
-     [](Game&) { UIManager::GetBase<UIGame>()->OpenBattle({}); }, IsOnScreen<UIBattlePopup>},
-    {"tribulation", [](Game&) { InALife(kTribulationLevel); }, IsOnScreen<UIGame>,
-     [](Game&) { UIManager::ShowAsyn<UISurviveCatastrophe>(); }, IsOnScreen<UISurviveCatastrophe>},
+    // From the news that comes first in play to the tap after it, which opens the battle.
+    {"battle", [](Game& game) { NewsInALife(game, kNewsLevel, MakeBattleDue); }, IsBattleNewsShown,
+     [](Game&) { UIManager::GetBase<UIGame>()->ContinueClick(); }, IsOnScreen<UIBattlePopup>},
+    // The news of the breakthrough, and its option's own call.
+    {"tribulation", [](Game& game) { NewsInALife(game, kNewsLevel, MakeBreakthroughDue); },
+     IsBreakthroughNewsShown, [](Game&) { UIManager::ShowAsyn<UISurviveCatastrophe>(); },
+     IsOnScreen<UISurviveCatastrophe>},
     {"talents", AtHome, IsOnScreen<UIMainPanel>, [](Game&) { UISwitch::ChangeTo<UITalent>(); },
      IsOnScreen<UITalent>},
     {"merchant", [](Game&) { InALife(kLifeLevel); }, IsOnScreen<UIGame>, MeetAMerchant,
