@@ -500,10 +500,11 @@ TEST_F(SavingWithAWindow, AFailedBatchIsLoggedAndToldOnTheGameThreadAndWrittenAg
 
   RecordFile::SetStepProbe({});
   Wait(3.1f);
-  ASSERT_TRUE(FramesUntil([&] { return CrystalsOnDisk() == 5; }));
-  EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
+  // Heard once the whole batch is written, and not before.
   ASSERT_TRUE(FramesUntil(
       [&] { return std::ranges::count(heard, std::pair(game, std::string("存档恢复写入"))) == 1; }));
+  EXPECT_EQ(CrystalsOnDisk(), 5);
+  EXPECT_THAT(ReadFile("GiftGode.dat"), HasSubstr("behind"));
   for (const auto& [thread, line] : heard) EXPECT_EQ(thread, game) << line;
   EXPECT_THAT(notices, testing::SizeIs(1));
 }
