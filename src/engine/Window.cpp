@@ -221,9 +221,12 @@ void Window::State::Draw() {
     }
     renderer.emplace(*window);
     renderer->WarmUp();
+    // Plain shapes are readied in the next frame, which comes soon, while the workers still make the first
+    // screen's sprites.
+    isPictureHeld = true;
+    return;
   }
-  // In the frame after the first screen shows, which has a frame's time to spare.
-  if (framesShown == 1 && !std::exchange(arePlainShapesReady, true)) renderer->WarmUpPlainShapes();
+  if (!std::exchange(arePlainShapesReady, true)) renderer->WarmUpPlainShapes();
   const float density = DensityIn(renderer->OutputSize());
   sprites.SetDensity(density);
   // A screen just shown waits for its sprites with what stood before it left on screen; so does the first

@@ -88,7 +88,11 @@ void Renderer::WarmUp() {
 
 void Renderer::WarmUpPlainShapes() {
   DrawSpeck(nullptr);
-  SDL_RenderFlush(renderer.get());
+  // The first frame put on the screen costs some drivers several milliseconds more than the next: an empty
+  // one, in the colour around the canvas, takes that.
+  SDL_SetRenderDrawColor(renderer.get(), kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+  SDL_RenderClear(renderer.get());
+  SDL_RenderPresent(renderer.get());
 }
 
 // A triangle too small to cover a pixel, clipped as a batch is.
@@ -131,7 +135,14 @@ Renderer::Texture Renderer::Upload(const Bitmap& bitmap) {
 bool Renderer::TakeMadeSprites() {
   bool isAnyTaken = false;
   for (auto& [key, bitmap] : SpriteRasteriser::Instance().TakeMade()) {
-    DrawSpeck(Keep({key.sprite, key.pixelsPerUnit}, bitmap).texture.get());
+    SDL_Texture* const texture = Keep({key.sprite, key.pixelsPerUnit}, bitmap).texture.get();
+    DrawSpeck(texture);
+    // An opaque picture is drawn without blending too, which the driver readies apart.
+    if (SDL_GetTextureUserData(texture) == &kOpaqueMark) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      DrawSpeck(texture);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
     isAnyTaken = true;
   }
   if (isAnyTaken) SDL_RenderFlush(renderer.get());

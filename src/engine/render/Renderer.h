@@ -33,8 +33,8 @@ class Renderer {
   /// driver's drawing of pictures and text, which some drivers compile when first asked. Drawn once out of
   /// sight; call before the first frame that it draws.
   void WarmUp();
-  /// Readies the drawing of plain shapes, which the first screen may not need: call once it is shown, so
-  /// that the launch does not wait for it.
+  /// Readies the drawing of plain shapes, and puts an empty frame on the screen, as the first one costs some
+  /// drivers more than any after it: call in the frame after `WarmUp`, so that no frame does both.
   void WarmUpPlainShapes();
 
  private:
