@@ -135,9 +135,9 @@ void Tween::AdvanceAll() {
 }
 
 bool Tween::IsAnyEnding() {
-  return std::ranges::any_of(State::Running(), [](const std::shared_ptr<State>& state) {
-    return state && state->IsAlive() && !state->isPaused &&
-           state->Length() < std::numeric_limits<float>::infinity();
+  return std::ranges::any_of(State::Running(), [](const std::shared_ptr<State>& tween) {
+    return tween && tween->IsAlive() && !tween->isPaused &&
+           tween->Length() < std::numeric_limits<float>::infinity();
   });
 }
 
