@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 #include "engine/system/RunLocal.h"
 #include "engine/text/Font.h"
 
@@ -25,7 +27,10 @@ void GlyphAtlas::SuitTo(float density) {
 
 void GlyphAtlas::Reset(int side) {
   pixels.width = pixels.height = side;
-  pixels.pixels.assign(static_cast<std::size_t>(side) * side, Rgba{255, 255, 255, 0});
+  // Its memory is taken now and cleared shelf by shelf, so that a large atlas costs the launch nothing
+  // before its glyphs come.
+  pixels.pixels = {};
+  pixels.pixels.reserve(static_cast<std::size_t>(side) * side);
   glyphs.clear();
   shelfTop = shelfBottom = shelfEnd = firstChangedRow = 0;
   ++generation;
@@ -50,6 +55,9 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Bitmap& picture, int left, int top) {
     shelfEnd = 0;
   }
   if (shelfTop + height > pixels.height) Reset(pixels.width);
+  // The clear row under the shelf is held too: filtering reaches it.
+  const auto held = static_cast<std::size_t>(std::min(shelfTop + height + 1, pixels.height)) * pixels.width;
+  if (held > pixels.pixels.size()) pixels.pixels.resize(held, Rgba{255, 255, 255, 0});
 
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x)

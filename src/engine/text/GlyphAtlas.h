@@ -26,6 +26,7 @@ class GlyphAtlas {
 
   /// Changes whenever the atlas starts afresh; glyphs fetched before that are void.
   int Generation() const { return generation; }
+  /// As wide and high as the texture, but holding only the rows down to the one under the lowest shelf.
   const Bitmap& Pixels() const { return pixels; }
   /// The first and the past-the-end row written since the last call.
   std::pair<int, int> TakeChangedRows();

@@ -110,7 +110,7 @@ void Text::Arrange() {
 
 void Text::BuildMesh(Mesh& mesh) {
   GlyphAtlas& atlas = GlyphAtlas::Instance();
-  if (atlas.Pixels().pixels.empty()) atlas.SuitTo(meshDensity);
+  if (atlas.Pixels().width == 0) atlas.SuitTo(meshDensity);
   meshGeneration = atlas.Generation();
   quadColumns.clear();
 
