@@ -25,37 +25,27 @@ void LoaderBase::InstantiateObjectAsync(const std::string& key, NodeArg parent, 
 void LoaderBase::InstantiatePreparedAsync(const std::string& key, NodeArg parent,
                                           const Callback<Node*>& done) {
   SpriteRasteriser& sprites = SpriteRasteriser::Instance();
+  const auto build = [this, key, parent = Ref<Node>(*parent), done] { Instantiate(key, parent, done); };
   // While a window draws, the sprites are begun at once; the panel is built in a later frame, once they are
   // made.
-  if (sprites.IsDrawing()) {
-    if (Node* const copy = SpriteCopy(key, *parent)) {
-      sprites.Prepare(*copy, Bind(ticket.get(), [this, key, parent = Ref<Node>(*parent), done] {
-        Instantiate(key, parent, done);
-      }));
-      copy->Parent()->Destroy();
-      return;
-    }
-  }
-  Request([this, key, parent = Ref<Node>(*parent), done] { Instantiate(key, parent, done); });
+  const auto prepare = [&](Node& copy) { sprites.Prepare(copy, Bind(ticket.get(), build)); };
+  if (!sprites.IsDrawing() || !WithSpriteCopy(key, *parent, prepare)) Request(build);
 }
 
 void LoaderBase::PrepareAhead(const std::string& key, Node& parent, const Object& owner) {
   SpriteRasteriser& sprites = SpriteRasteriser::Instance();
-  if (!sprites.IsDrawing()) return;
-  if (Node* const copy = SpriteCopy(key, parent)) {
-    sprites.Reserve(*copy, owner);
-    copy->Parent()->Destroy();
-  }
+  if (sprites.IsDrawing()) WithSpriteCopy(key, parent, [&](Node& copy) { sprites.Reserve(copy, owner); });
 }
 
-Node* LoaderBase::SpriteCopy(const std::string& key, Node& parent) {
+bool LoaderBase::WithSpriteCopy(const std::string& key, Node& parent, const Callback<Node&>& use) {
   // Under an inactive holder the copy's components are never created: it does nothing but show its sprites.
   Node& holder = parent.AddChild("sprites of " + key);
   holder.SetActive(false);
   holder.SetAnchors({0, 0}, {1, 1});
   Node* const copy = Layout::Instantiate(key, holder);
-  if (!copy) holder.Destroy();
-  return copy;
+  if (copy) use(*copy);
+  holder.Destroy();
+  return copy != nullptr;
 }
 
 void LoaderBase::Instantiate(const std::string& key, const Ref<Node>& parent, const Callback<Node*>& done) {

@@ -72,9 +72,9 @@ class LoaderBase {
  private:
   void Request(Action completion);
   void Instantiate(const std::string& key, const Ref<Node>& parent, const Callback<Node*>& done);
-  /// A copy of the layout under an inactive holder of its own, which shows only which sprites it needs;
-  /// null when the layout cannot be built.
-  static Node* SpriteCopy(const std::string& key, Node& parent);
+  /// Builds a copy of the layout under an inactive holder of its own, which shows only which sprites it
+  /// needs, passes it to `use` and destroys it; false when the layout cannot be built.
+  static bool WithSpriteCopy(const std::string& key, Node& parent, const Callback<Node&>& use);
 
   /// The owner of the unfinished requests.
   std::unique_ptr<Object> ticket = std::make_unique<Object>();

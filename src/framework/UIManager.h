@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ class UIManager {
   template <class T>
   static void PrepareAhead(const Object& owner) {
     PrepareAhead(KeyOf<T>(), owner);
+  }
+  /// The same, with the sprites kept for as long as the returned ticket is held.
+  template <class T>
+  [[nodiscard]] static std::shared_ptr<const Object> PrepareAhead() {
+    auto ticket = std::make_shared<const Object>();
+    PrepareAhead<T>(*ticket);
+    return ticket;
   }
 
   /// The panel, shown or hidden; null when it has not been loaded.

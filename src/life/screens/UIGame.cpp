@@ -174,8 +174,7 @@ void UIGame::ShopHint() {
 
 void UIGame::ThroughHint() {
   // The breakthrough's pictures are made while the player reads, and kept until the tap.
-  auto ahead = std::make_shared<const Object>();
-  UIManager::PrepareAhead<UISurviveCatastrophe>(*ahead);
+  auto ahead = UIManager::PrepareAhead<UISurviveCatastrophe>();
   CreateDramaItem(
       "你修为达到圆满，心有所悟，天地间的灵气，开始朝你快速汇聚过来，曾牢不可破的桎梏竟然松动了！\n"
       "你突破的契机，就在此刻！",
@@ -189,8 +188,7 @@ void UIGame::ThroughHint() {
 
 void UIGame::BattleHint() {
   // As for the breakthrough; a battle fought elsewhere may show another backdrop.
-  auto ahead = std::make_shared<const Object>();
-  UIManager::PrepareAhead<UIBattlePopup>(*ahead);
+  auto ahead = UIManager::PrepareAhead<UIBattlePopup>();
   nextClick = [this, ahead] { OpenBattle({}); };
   CreateDramaItem("你遭遇了一场战斗！", {}, {}, DramaType::main);
 }

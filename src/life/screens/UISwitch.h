@@ -21,8 +21,7 @@ class UISwitch : public UIBase {
   /// only. The screen's sprites are made while the curtain closes, and kept until it has shown.
   template <class T>
   static void ChangeTo(const Action& whileClosed = {}, Callback<T&> shown = {}, const Action& opened = {}) {
-    const auto ahead = std::make_shared<const Object>();
-    UIManager::PrepareAhead<T>(*ahead);
+    const auto ahead = UIManager::PrepareAhead<T>();
     Close([=] {
       whileClosed();
       UIManager::ShowAsyn<T>([=](T& screen) {
