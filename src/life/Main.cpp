@@ -39,6 +39,9 @@ constexpr float kRetrySeconds = 3;
 constexpr float kAutoStartSeconds = 1;
 constexpr int kHandOverFrames = 2;
 constexpr int kPrepareHomeFrames = 3;
+/// Half a second: by then the loading screen stands drawn. A library loaded while a screen's first frames
+/// upload their pictures holds up the game thread's own page faults, by as much as 20 ms.
+constexpr int kLoadClientFrames = 30;
 constexpr float kPlayTimeTickSeconds = 10;
 constexpr std::array kReportedMinutes{1, 3, 5, 7, 10, 15, 20, 30};
 
@@ -169,7 +172,7 @@ void Main::TrackPlayTime() {
 void Main::ShowLoadUI() {
   UIManager::ShowAsyn<UILoad>(Bind(this, [this] {
     // Once the loading screen is on screen, and long before home asks for the player's avatar.
-    AfterFrames(kHandOverFrames, WebRequest::LoadClientAhead);
+    AfterFrames(kLoadClientFrames, WebRequest::LoadClientAhead);
     if (SDKDataManager::Data().isShowPrivacy) return LoadSheets();
     UIManager::ShowAsynPopUp<UIPrivacyMessage>(
         Bind(this, [this](UIPrivacyMessage& consent) { consent.Init(Bind(this, &Main::ShowLoadUI)); }));
