@@ -285,5 +285,26 @@ TEST_F(SpriteWork, TheGlyphAtlasOnlyGrows) {
   EXPECT_EQ(atlas.Get(U'青', 40, false).uv, glyph.uv);
 }
 
+// Its rows are cleared only as its shelves reach them: every glyph, and the clear row under it that filtering
+// reaches, lies in what it holds, up to and past a start afresh.
+TEST_F(SpriteWork, TheGlyphAtlasHoldsEveryRowThatItsGlyphsReach) {
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  atlas.SuitTo(0.5f);
+  const int generation = atlas.Generation();
+  int afterTheStart = 0;
+  for (char32_t character = U'一'; afterTheStart < 3; ++character) {
+    const GlyphAtlas::Glyph glyph = atlas.Get(character, 200, false);
+    if (atlas.Generation() != generation) ++afterTheStart;
+    const Bitmap& pixels = atlas.Pixels();
+    const int left = static_cast<int>(glyph.uv.min.x * pixels.width);
+    const int right = static_cast<int>(glyph.uv.max.x * pixels.width);
+    const int bottom = static_cast<int>(glyph.uv.min.y * pixels.width);
+    ASSERT_GE(pixels.pixels.size(), static_cast<std::size_t>(bottom + 1) * pixels.width);
+    for (int x = left; x < right; ++x) ASSERT_EQ(pixels.At(x, bottom), (Rgba{255, 255, 255, 0}));
+    const auto [top, end] = atlas.TakeChangedRows();
+    ASSERT_LE(static_cast<std::size_t>(end + 1) * pixels.width, pixels.pixels.size());
+  }
+}
+
 }  // namespace
 }  // namespace qingya
