@@ -231,9 +231,10 @@ void Window::State::Draw() {
   sprites.SetDensity(density);
   // A screen just shown waits for its sprites with what stood before it left on screen; so does the first
   // screen, with nothing there before it. It waits until they are uploaded, and is drawn in the frame after
-  // the one that uploaded the last of them, so that no frame does both.
+  // the one that uploaded the last of them, so that no frame does both; nor does the frame that built it
+  // upload them.
   const bool wasHolding = std::exchange(isHolding, sprites.IsHolding());
-  const bool isAnyMade = renderer->TakeMadeSprites();
+  const bool isAnyMade = !sprites.HasBuiltThisFrame() && renderer->TakeMadeSprites();
   isPictureHeld = isHolding || (wasHolding && isAnyMade);
   if (isPictureHeld) return;
   next.Build(Scene::Instance().Root(), density);

@@ -226,6 +226,29 @@ TEST_F(SpriteFrames, AFrameThatMeetsAnUnmadeSpriteGoesOnWithoutIt) {
   EXPECT_TRUE(window.IsLastFrameWhole());
 }
 
+// Building a screen and uploading its pictures are each a frame's work: the frame that builds it leaves the
+// upload to the next, which does not draw it either.
+TEST_F(SpriteFrames, NoFrameBuildsAScreenAndUploadsItsSprites) {
+  Window window(RunningEngine(), "sprites");
+  ASSERT_TRUE(UploadSeal(window));
+  {
+    const WorkerGate gate;
+    UIManager::ShowAsyn<PictureScreen>();
+    window.RunFrame(kShortFrame);
+  }
+  Sprites().SleepUntil(std::chrono::steady_clock::now() + 5s);
+  const int shown = window.FramesShown();
+  window.RunFrame(kShortFrame);
+  ASSERT_TRUE(UIManager::GetBase<PictureScreen>());
+  EXPECT_FALSE(Sprites().IsIdle());
+  window.RunFrame(kShortFrame);
+  EXPECT_TRUE(Sprites().IsIdle());
+  EXPECT_EQ(window.FramesShown(), shown);
+  window.RunFrame(kShortFrame);
+  EXPECT_EQ(window.FramesShown(), shown + 1);
+  EXPECT_TRUE(window.IsLastFrameWhole());
+}
+
 // The seal was uploaded before the screen asked for it, and lost before the screen could show.
 TEST_F(SpriteFrames, SpritesLostWithTheGraphicsDeviceAreMadeAgainForAScreenThatWaitsForThem) {
   Window window(RunningEngine(), "sprites");

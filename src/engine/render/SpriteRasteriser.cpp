@@ -160,6 +160,8 @@ void SpriteRasteriser::SleepUntil(std::chrono::steady_clock::time_point wake) {
   // A screen whose sprites are all made is built in the next frame, which need not wait.
 }
 
+bool SpriteRasteriser::HasBuiltThisFrame() const { return builtInFrame == Time::FrameCount(); }
+
 bool SpriteRasteriser::IsReady(SpriteKey key) const {
   const auto found = entries.find(key);
   return found != entries.end() && found->second.stage != Stage::Making;
@@ -234,6 +236,7 @@ void SpriteRasteriser::Deliver() {
     Preparation ready = std::move(first);
     preparations.pop_front();
     Release(ready, false);
+    builtInFrame = Time::FrameCount();
     ready.done();
   }
 }

@@ -50,6 +50,9 @@ class SpriteRasteriser {
   void Want(const Paint& paint);
   /// What the workers have finished since the last call; from now on the renderer holds it.
   std::vector<std::pair<SpriteKey, Bitmap>> TakeMade();
+  /// Whether this frame has built a screen whose sprites were made: they are taken in the next frame, so that
+  /// no frame both builds a screen and uploads its pictures.
+  bool HasBuiltThisFrame() const;
   /// The renderer has let the texture go.
   void Forget(SpriteKey key);
   /// Whether a screen that waits for its sprites needs this one, so that it must not be let go.
@@ -129,6 +132,7 @@ class SpriteRasteriser {
 
   float density = 0;
   int frame = 0;
+  int builtInFrame = -1;
   int begun = 0;
   std::map<SpriteKey, Entry> entries;
   std::deque<Preparation> preparations;
