@@ -75,8 +75,8 @@ SDL_Window* OpenWindow(const std::string& title) {
       std::min({1.f, desktop.w / kCanvasSize.x, desktop.h * kShareOfDesktop / kCanvasSize.y});
   const int width = static_cast<int>(kCanvasSize.x * density);
   const int height = static_cast<int>(std::lround(width * kCanvasSize.y / kCanvasSize.x));
-  // The drawing is flat: without a depth buffer, which SDL would ask for, each resize and the first frame have
-  // one buffer fewer to set up at the window's size.
+  // The drawing is flat: without a depth buffer, which SDL would ask for, each resize and the first frame
+  // have one buffer fewer to set up at the window's size.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
