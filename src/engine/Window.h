@@ -18,7 +18,8 @@ class Window {
   /// Runs frames, sixty a second, until the game quits or the window is closed.
   void Run();
   /// How long the next frame should take: a sixtieth of a second, and less until the window has set up its
-  /// graphics device, as nothing is on the screen to pace before then.
+  /// graphics device or while a screen holds the picture for its sprites, as nothing new is on the screen to
+  /// pace then.
   std::chrono::microseconds FramePeriod() const;
   /// Waits for the next frame after the one begun at `frameStart`: a frame period, or less when a screen that
   /// was waiting for its sprites can now be shown.

@@ -14,10 +14,10 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
 constexpr std::size_t kMostBytes = std::size_t{8} * 1024 * 1024;
 
-/// The client library, loaded on a worker once the first screen shows rather than at launch: it and the
-/// libraries that it brings (TLS, name lookups) cost some milliseconds that no screen needs, and would cost
-/// them the game thread at the first request. A request that comes first loads it, or waits for the worker
-/// that is loading it.
+/// The client library, loaded on a worker once the loading screen stands drawn rather than at launch: it and
+/// the libraries that it brings (TLS, name lookups) cost some milliseconds that no screen needs, and would
+/// cost them the game thread at the first request. A request that comes first loads it, or waits for the
+/// worker that is loading it.
 struct Client {
   static const Client* Get() {
     static const Client client;
